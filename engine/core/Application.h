@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// What the program knows about itself and its host.
+struct ApplicationInfo {
+    std::string identifier = "com.ricolith.game";  // the package id
+    std::string version = RICOLITH_VERSION;
+    std::string productName = "Ricolith";
+    std::string systemLanguage;  // empty: taken from the environment (LANG)
+};
+
+class Application {
+public:
+    static const std::string& Identifier();
+    static const std::string& Version();
+    static const std::string& ProductName();
+    // The folder where preferences and logs live.
+    static const std::filesystem::path& PersistentDataPath();
+    // English language name ("English", "German", ...) of the system language.
+    static std::string SystemLanguage();
+    static bool IsFocused();
+    static bool IsPaused();
+    static bool IsHeadless();
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    // Asks the loop to end after the current frame.
+    static void Quit();
+    // Desktop: handed to the system's opener when one is set, and always recorded.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& OpenedUrls();
+};
+
+// Maps a POSIX locale name ("de_DE.UTF-8") to an English language name ("German");
+// "Unknown" when it is not one the engine knows.
+std::string LanguageNameFromLocale(const std::string& locale);
+
+}  // namespace Engine

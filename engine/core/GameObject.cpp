@@ -1,0 +1,77 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace Engine {
+
+GameObject::GameObject(Engine::Scene& scene, std::string name, std::unique_ptr<Transform> transform)
+    : Object(std::move(name)), scene_(&scene) {
+    transform_ = transform.get();
+    Attach(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Components go in reverse order; the transform (first) last.
+    while (!components_.empty()) components_.pop_back();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.gameObject_ = this;
+    components_.push_back(std::move(component));
+    Runtime::Current().RegisterComponent(c);
+    if (activeInHierarchy_ && !destroying_) {
+        c.RunAwake();
+        if (c.gameObject_ == this && !c.destroying_ && activeInHierarchy_) c.RunOnEnable();
+    }
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::OnParentChanged() { RefreshActiveInHierarchy(); }
+
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_->Parent();
+    const bool now = activeSelf_ && (!parent || parent->gameObject().ActiveInHierarchy());
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (now) ActivateComponents();
+    else DeactivateComponents();
+    // Children copy: a hook may reparent.
+    const std::vector<Transform*> children = transform_->Children();
+    for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
+}
+
+void GameObject::ActivateComponents() {
+    for (std::size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+        Component& c = *components_[i];
+        if (c.destroying_) continue;
+        c.RunAwake();
+        if (activeInHierarchy_) c.RunOnEnable();
+    }
+}
+
+void GameObject::DeactivateComponents() {
+    auto& routines = Runtime::Current().Routines();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        c.RunOnDisable();
+        routines.StopAllOf(&c);
+    }
+}
+
+int GameObject::RootIndex() const {
+    int index = 0;
+    for (GameObject* root : scene_->RootObjects()) {
+        if (root == this) return index;
+        ++index;
+    }
+    return -1;
+}
+
+}  // namespace Engine

@@ -1,0 +1,293 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/Resources.h"
+
+namespace Engine {
+namespace {
+Runtime* current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    assert(current && "no engine runtime exists");
+    return *current;
+}
+
+Runtime* Runtime::TryCurrent() { return current; }
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), scenes_(*this) {
+    assert(!current && "only one engine runtime at a time");
+    current = this;
+    if (!options_.realClock) {
+        systemRealClock_ = std::make_unique<SystemRealClock>();
+        options_.realClock = systemRealClock_.get();
+    }
+    if (!options_.wallClock) {
+        systemWallClock_ = std::make_unique<SystemWallClock>();
+        options_.wallClock = systemWallClock_.get();
+    }
+    time_.realClock = options_.realClock;
+    time_.wallClock = options_.wallClock;
+    time_.realStart = options_.realClock->Seconds();
+    time_.fixedDeltaTime = options_.fixedDeltaTime;
+    Time::Bind(&time_);
+    Random::InitState(options_.seed);
+    Resources::SetRoot(options_.assetsDir);
+
+    if (!options_.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options_.dataDir, ec);
+        if (ec) Log::Error("Cannot create the data folder {}: {}", options_.dataDir.string(), ec.message());
+        if (options_.openLogFile) Log::OpenFile(options_.dataDir / "ricolith.log");
+        prefs_ = std::make_unique<PreferenceStore>(options_.dataDir / "prefs.sqlite");
+    } else {
+        prefs_ = std::make_unique<PreferenceStore>();
+    }
+
+    persistent_.reset(new Scene(*this, "DontDestroyOnLoad", -1));
+    active_.reset(new Scene(*this, "Untitled", -1));
+}
+
+Runtime::~Runtime() {
+    // Objects go first (their hooks may still use the runtime), systems after them.
+    active_.reset();
+    persistent_.reset();
+    components_.clear();
+    systems_.clear();
+    if (options_.openLogFile) Log::CloseFile();
+    Time::Bind(nullptr);
+    current = nullptr;
+}
+
+Scene& Runtime::ActiveScene() { return *active_; }
+Scene& Runtime::PersistentScene() { return *persistent_; }
+
+void Runtime::RegisterComponent(Component& component) {
+    component.runtimeIndex_ = components_.size();
+    components_.push_back(&component);
+}
+
+template <class Hook>
+void Runtime::ForEachComponent(Hook hook, bool requireStarted) {
+    // Components made during the pass join the next one.
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->IsActiveAndEnabled() || !c->enableNotified_) continue;
+        if (requireStarted && !c->started_) continue;
+        hook(*c);
+    }
+}
+
+void Runtime::StartPass() {
+    ForEachComponent([](Component& c) { c.RunStart(); }, false);
+}
+
+void Runtime::Step(float dt) {
+    assert(!inFrame_ && "Step inside Step");
+    inFrame_ = true;
+    if (dt < 0.0f) dt = 0.0f;
+
+    time_.frameCount += 1;
+    time_.unscaledDeltaTime = dt;
+    time_.unscaledTime += dt;
+    time_.deltaTime = std::min(dt, time_.maximumDeltaTime) * time_.timeScale;
+    time_.gameTime += time_.deltaTime;
+
+    MainThreadQueue::Drain();
+    for (auto& s : systems_) s->BeginFrame();
+
+    StartPass();
+
+    // Fixed steps catch up with game time; at time scale 0 there are none.
+    int steps = 0;
+    const double fixed = time_.fixedDeltaTime;
+    while (time_.fixedTime + fixed <= time_.gameTime + 1e-9) {
+        if (steps == options_.maxFixedStepsPerFrame) {
+            time_.fixedTime = time_.gameTime;  // drop what cannot be caught up
+            break;
+        }
+        time_.inFixedStep = true;
+        for (auto& s : systems_) s->PhysicsStep(time_.fixedDeltaTime);
+        ForEachComponent([](Component& c) { c.RunFixedUpdate(); }, true);
+        for (auto& s : systems_) s->AfterFixedUpdate();
+        time_.inFixedStep = false;
+        time_.fixedTime += fixed;
+        ++steps;
+    }
+
+    ForEachComponent([](Component& c) { c.RunUpdate(); }, true);
+    routines_.Tick();
+    ForEachComponent([](Component& c) { c.RunLateUpdate(); }, true);
+    for (auto& s : systems_) s->LateFrame();
+    for (auto& s : systems_) s->Render();
+
+    if (!timedDestroy_.empty()) {
+        auto due = std::partition(timedDestroy_.begin(), timedDestroy_.end(),
+                                  [&](const TimedDestroy& d) { return d.object && d.at > time_.gameTime; });
+        std::vector<TimedDestroy> now(due, timedDestroy_.end());
+        timedDestroy_.erase(due, timedDestroy_.end());
+        for (auto& d : now)
+            if (d.object) Destroy(d.object.Get());
+    }
+    FlushDestroyed();
+    inFrame_ = false;
+    scenes_.EndOfFrame();
+    FlushDestroyed();
+    for (auto& s : systems_) s->EndFrame();
+}
+
+void Runtime::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->destroying_) return;
+    if (delaySeconds > 0.0f) {
+        timedDestroy_.push_back({object, time_.gameTime + delaySeconds});
+        return;
+    }
+    // Mark the whole subtree so that nothing of it runs again this frame.
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroying_ = true;
+        for (Transform* child : o->transform().Children()) stack.push_back(&child->gameObject());
+    }
+    pendingDestroy_.emplace_back(object);
+    if (!inFrame_) FlushDestroyed();
+}
+
+void Runtime::Destroy(Component* component) {
+    if (!component || component->destroying_) return;
+    if (dynamic_cast<Transform*>(component) == &component->gameObject().transform()) {
+        Log::Warning("A transform cannot be destroyed; destroy its object instead");
+        return;
+    }
+    component->destroying_ = true;
+    pendingDestroy_.emplace_back(component);
+    if (!inFrame_) FlushDestroyed();
+}
+
+void Runtime::FlushDestroyed() {
+    // OnDestroy may destroy more; those go in the same flush.
+    for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
+        Object* o = pendingDestroy_[i].Get();
+        if (!o) continue;
+        if (auto* go = dynamic_cast<GameObject*>(o)) DestroyNow(*go);
+        else if (auto* c = dynamic_cast<Component*>(o)) DestroyNow(*c);
+    }
+    pendingDestroy_.clear();
+    if (componentsDirty_) Compact();
+}
+
+void Runtime::DestroyNow(Component& c) {
+    c.destroying_ = true;
+    c.RunOnDisable();
+    c.RunOnDestroy();
+    routines_.StopAllOf(&c);
+    components_[c.runtimeIndex_] = nullptr;
+    componentsDirty_ = true;
+    auto& list = c.gameObject_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void Runtime::DestroyNow(GameObject& object) {
+    // Hooks first, for the whole subtree (parents before children), then deletion bottom-up.
+    std::vector<GameObject*> order{&object};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (Transform* child : order[i]->transform().Children()) order.push_back(&child->gameObject());
+    for (GameObject* o : order) {
+        o->destroying_ = true;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component& c = *o->components_[k];
+            c.destroying_ = true;
+            c.RunOnDisable();
+        }
+    }
+    for (GameObject* o : order)
+        for (std::size_t k = 0; k < o->components_.size(); ++k) o->components_[k]->RunOnDestroy();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* o = *it;
+        for (auto& c : o->components_) {
+            routines_.StopAllOf(c.get());
+            components_[c->runtimeIndex_] = nullptr;
+        }
+        componentsDirty_ = true;
+        Scene& scene = *o->scene_;
+        auto owned = scene.Release(*o);
+        owned.reset();
+        scene.objectsDirty_ = true;
+    }
+}
+
+void Runtime::Compact() {
+    std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
+    componentsDirty_ = false;
+    for (Scene* s : {persistent_.get(), active_.get()})
+        if (s && s->objectsDirty_) {
+            s->Compact();
+            s->objectsDirty_ = false;
+        }
+}
+
+void Runtime::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform().Root().gameObject();
+    if (root.scene_ == persistent_.get()) return;
+    Scene& from = *root.scene_;
+    std::vector<GameObject*> subtree{&root};
+    for (std::size_t i = 0; i < subtree.size(); ++i)
+        for (Transform* child : subtree[i]->transform().Children()) subtree.push_back(&child->gameObject());
+    for (GameObject* o : subtree) persistent_->Adopt(from.Release(*o));
+    from.objectsDirty_ = true;
+    if (!inFrame_) Compact();
+}
+
+void Runtime::ReplaceActiveScene(const std::string& name, int buildIndex, const SceneManager::Builder& builder) {
+    // The old scene's objects are destroyed (their hooks run) before the new one is built.
+    for (GameObject* root : active_->RootObjects()) Destroy(root);
+    const bool wasInFrame = inFrame_;
+    inFrame_ = false;
+    FlushDestroyed();
+    active_.reset(new Scene(*this, name, buildIndex));
+    if (builder) {
+        try {
+            builder(*active_);
+        } catch (const std::exception& e) {
+            Log::Error("Building scene '{}' failed: {}", name, e.what());
+        }
+    }
+    FlushDestroyed();
+    inFrame_ = wasInFrame;
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    paused_ = paused;
+    ForEachComponent([&](Component& c) { c.RunApplicationPause(paused); }, false);
+    if (paused) prefs_->Save();
+}
+
+void Runtime::SendApplicationFocus(bool focused) {
+    focused_ = focused;
+    ForEachComponent([&](Component& c) { c.RunApplicationFocus(focused); }, false);
+}
+
+void Runtime::SendApplicationQuit() {
+    if (quitSent_) return;
+    quitSent_ = true;
+    ForEachComponent([](Component& c) { c.RunApplicationQuit(); }, false);
+    prefs_->Save();
+}
+
+void Destroy(GameObject* object, float delaySeconds) { Runtime::Current().Destroy(object, delaySeconds); }
+void Destroy(Component* component) { Runtime::Current().Destroy(component); }
+void DontDestroyOnLoad(GameObject& object) { Runtime::Current().DontDestroyOnLoad(object); }
+
+}  // namespace Engine

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/RuntimeSystem.h"
+#include "engine/core/SceneManager.h"
+#include "engine/routines/RoutineRunner.h"
+#include "engine/time/Clocks.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+
+class Component;
+class GameObject;
+class PreferenceStore;
+class Scene;
+
+struct RuntimeOptions {
+    // Where the preference store and the log file live; empty keeps preferences in memory only.
+    std::filesystem::path dataDir;
+    std::filesystem::path assetsDir = RICOLITH_ASSETS_DIR;
+    std::uint64_t seed = 1;
+    bool headless = true;
+    bool openLogFile = false;
+    float fixedDeltaTime = 0.02f;
+    int maxFixedStepsPerFrame = 50;
+    ApplicationInfo application;
+    // Null: the system clocks. Not owned.
+    IRealClock* realClock = nullptr;
+    IWallClock* wallClock = nullptr;
+};
+
+// The engine instance: scenes, objects, the frame step, clocks, routines, preferences. One
+// exists at a time (the program's, or a test's); Runtime::Current reaches it.
+//
+// One Step(dt):
+//   clocks advance (dt capped, then scaled) -> main-thread queue drained -> systems' BeginFrame
+//   -> start pass -> fixed steps (systems' PhysicsStep, FixedUpdate, systems' AfterFixedUpdate)
+//   -> Update -> routines -> LateUpdate -> systems' LateFrame -> Render -> timed destroys due
+//   -> destroy flush -> pending scene change -> systems' EndFrame.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* TryCurrent();
+
+    void Step(float dt);
+    bool InFrame() const { return inFrame_; }
+
+    Scene& ActiveScene();
+    // Objects kept across scene loads live here.
+    Scene& PersistentScene();
+    SceneManager& Scenes() { return scenes_; }
+    RoutineRunner& Routines() { return routines_; }
+    PreferenceStore& Prefs() { return *prefs_; }
+    Engine::TimeState& TimeData() { return time_; }
+    const RuntimeOptions& Options() const { return options_; }
+
+    template <class T>
+    T& AddSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Marks for destruction at the end of this frame (at once outside a frame); with a delay,
+    // after that many seconds of game time.
+    void Destroy(GameObject* object, float delaySeconds = 0.0f);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Components in creation order (nulls where one was removed this frame).
+    const std::vector<Component*>& AllComponents() const { return components_; }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // Host notices: every live component gets them; pause and quit also save the preferences.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    void SendApplicationQuit();
+
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    bool IsFocused() const { return focused_; }
+    bool IsPaused() const { return paused_; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    std::vector<std::string>& OpenedUrls() { return openedUrls_; }
+
+    // Engine use.
+    void RegisterComponent(Component& component);
+    void ReplaceActiveScene(const std::string& name, int buildIndex, const SceneManager::Builder& builder);
+    void FlushDestroyed();
+
+private:
+    template <class Hook>
+    void ForEachComponent(Hook hook, bool requireStarted);
+    void StartPass();
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void Compact();
+
+    RuntimeOptions options_;
+    std::unique_ptr<SystemRealClock> systemRealClock_;
+    std::unique_ptr<SystemWallClock> systemWallClock_;
+    Engine::TimeState time_;
+    RoutineRunner routines_;
+    SceneManager scenes_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    std::vector<std::unique_ptr<RuntimeSystem>> systems_;
+    std::vector<Component*> components_;
+    bool componentsDirty_ = false;
+    std::vector<Handle<Object>> pendingDestroy_;
+    struct TimedDestroy {
+        Handle<GameObject> object;
+        double at = 0.0;
+    };
+    std::vector<TimedDestroy> timedDestroy_;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    bool focused_ = true;
+    bool paused_ = false;
+    bool quitSent_ = false;
+    int targetFrameRate_ = 60;
+    std::vector<std::string> openedUrls_;
+};
+
+// Free forms of the object calls, on the current runtime.
+void Destroy(GameObject* object, float delaySeconds = 0.0f);
+void Destroy(Component* component);
+void DontDestroyOnLoad(GameObject& object);
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Runtime::Current().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Runtime::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace Engine
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace Engine {
+
+template <class T>
+T* Runtime::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : components_) {
+        if (!c || c->IsDestroying()) continue;
+        if (!includeInactive && !c->gameObject().ActiveInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : components_) {
+        if (!c || c->IsDestroying()) continue;
+        if (!includeInactive && !c->gameObject().ActiveInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,138 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+
+namespace Engine {
+
+Transform::~Transform() {
+    DetachFromParent();
+    for (Transform* c : children_) c->parent_ = nullptr;
+}
+
+void Transform::Changed() {
+    ++version_;
+    for (Transform* c : children_) c->Changed();
+    OnTransformChanged();
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    const Vector3 s = LossyScale();
+    const float r = Rotation() * Mathf::Deg2Rad;
+    const float c = std::cos(r), sn = std::sin(r);
+    const float x = local.x * s.x, y = local.y * s.y;
+    const Vector3 p = Position();
+    return {p.x + x * c - y * sn, p.y + x * sn + y * c, p.z + local.z * s.z};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Vector3 s = LossyScale();
+    const float r = -Rotation() * Mathf::Deg2Rad;
+    const float c = std::cos(r), sn = std::sin(r);
+    const Vector3 p = Position();
+    const float dx = world.x - p.x, dy = world.y - p.y;
+    const float x = dx * c - dy * sn, y = dx * sn + dy * c;
+    return {s.x != 0 ? x / s.x : 0.0f, s.y != 0 ? y / s.y : 0.0f, s.z != 0 ? (world.z - p.z) / s.z : 0.0f};
+}
+
+Vector2 Transform::TransformDirection(Vector2 local) const { return local.Rotated(Rotation()); }
+
+Vector3 Transform::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Changed();
+}
+
+float Transform::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
+
+void Transform::SetRotation(float worldDegrees) {
+    localRotation_ = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
+    Changed();
+}
+
+Vector3 Transform::LossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+}
+
+Vector2 Transform::Right() const { return Vector2::Right().Rotated(Rotation()); }
+Vector2 Transform::Up() const { return Vector2::Up().Rotated(Rotation()); }
+
+Transform& Transform::Root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+    const Vector3 worldPos = Position();
+    const float worldRot = Rotation();
+    const Vector3 worldScale = LossyScale();
+    DetachFromParent();
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        localRotation_ = parent_ ? worldRot - parent_->Rotation() : worldRot;
+        const Vector3 ps = parent_ ? parent_->LossyScale() : Vector3::One();
+        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+                       ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
+        localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
+    }
+    Changed();
+    gameObject().OnParentChanged();
+}
+
+Transform* Transform::GetChild(int index) const {
+    return index >= 0 && index < ChildCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* c : children_) {
+        if (c->gameObject().Name() != head) continue;
+        if (slash == std::string_view::npos) return c;
+        if (Transform* t = c->Find(path.substr(slash + 1))) return t;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &other) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return gameObject().RootIndex();
+    auto& s = parent_->children_;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& s = parent_->children_;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, this);
+    ++version_;
+}
+
+void Transform::SetAsLastSibling() {
+    if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+
+// Position, z rotation (degrees, counter-clockwise) and scale of an object, relative to its
+// parent. World values are composed on demand through the parent chain.
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; Changed(); }
+    float LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; Changed(); }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; Changed(); }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 world);
+    float Rotation() const;
+    void SetRotation(float worldDegrees);
+    Vector3 LossyScale() const;
+    void Translate(Vector3 delta) { SetPosition(Position() + delta); }
+    // Unit vectors of the local axes in the world.
+    Vector2 Right() const;
+    Vector2 Up() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector2 TransformDirection(Vector2 local) const;
+
+    Transform* Parent() const { return parent_; }
+    Transform& Root();
+    // Keeps the world position when worldPositionStays (rotation and scale too, as far as they compose).
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return children_; }
+    // A direct child by name, or a path "a/b/c" of names.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // Counts every change of position, rotation, scale or parent; physics and layout use it to
+    // notice moves made by game code.
+    std::uint64_t Version() const { return version_; }
+
+protected:
+    virtual void OnTransformChanged() {}
+
+private:
+    void Changed();
+    void DetachFromParent();
+
+    Vector3 localPosition_{};
+    float localRotation_ = 0.0f;
+    Vector3 localScale_{1.0f, 1.0f, 1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace Engine

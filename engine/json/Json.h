@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+
+namespace Engine {
+
+using Json = nlohmann::json;
+
+namespace JsonUtil {
+
+// Parses text; a syntax error is logged (with what) and gives nothing.
+std::optional<Json> Parse(std::string_view text, std::string_view what);
+
+// Reads a member into field when it is present and of a fitting kind; otherwise the field keeps
+// its value (a member of the wrong kind is logged).
+template <class T>
+void ReadMember(const Json& object, const char* name, T& field) {
+    if (!object.is_object()) return;
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return;
+    try {
+        T value = field;
+        it->get_to(value);
+        field = std::move(value);
+    } catch (const Json::exception& e) {
+        Log::Warning("JSON member '{}' ignored: {}", name, e.what());
+    }
+}
+
+// Fills a record from JSON text; members absent from the text keep their current values.
+template <class T>
+bool FromJson(std::string_view text, T& record, std::string_view what) {
+    auto json = Parse(text, what);
+    if (!json) return false;
+    if (!json->is_object()) {
+        Log::Warning("{}: expected a JSON object", what);
+        return false;
+    }
+    try {
+        from_json(*json, record);
+    } catch (const Json::exception& e) {
+        Log::Warning("{}: {}", what, e.what());
+        return false;
+    }
+    return true;
+}
+
+template <class T>
+std::string ToJson(const T& record, bool pretty = false) {
+    Json j = record;
+    return pretty ? j.dump(2) : j.dump();
+}
+
+}  // namespace JsonUtil
+}  // namespace Engine
+
+#define ENGINE_JSON_READ_MEMBER(member) ::Engine::JsonUtil::ReadMember(nlohmann_json_j, #member, nlohmann_json_t.member);
+
+// Declares to_json/from_json for a record: every listed member is written, and read when
+// present (absent members keep their values). Use inside the struct.
+#define ENGINE_JSON_RECORD(Type, ...)                                                                      \
+    friend void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {                   \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                          \
+    }                                                                                                      \
+    friend void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {                 \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_READ_MEMBER, __VA_ARGS__))                   \
+    }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace Engine {
+
+// The key-value preference store: int, float and text values in memory, written to an SQLite
+// file only by Save, in one transaction. What Save wrote survives a killed process; what it had
+// not written is not half-written. A damaged file is moved aside (reported once) and the store
+// starts empty; if no file can be used at all, the store works in memory only.
+class PreferenceStore {
+public:
+    enum class Kind { Int, Float, String };
+
+    // In memory only.
+    PreferenceStore();
+    explicit PreferenceStore(std::filesystem::path file);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    // A value stored under another kind reads as the default.
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
+    bool HasKey(const std::string& key) const;
+    std::optional<Kind> KindOf(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes every change since the last Save; false (logged) when the file could not be written,
+    // in which case the changes stay pending for the next Save.
+    bool Save();
+    std::size_t PendingChanges() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
+    bool IsPersistent() const { return db_ != nullptr; }
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    void Open();
+    bool Load();
+    void SetAside(const std::string& reason);
+    void CloseDb();
+    void Set(const std::string& key, Value value);
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    std::map<std::string, Value> values_;
+    std::set<std::string> dirty_;
+    bool clearAll_ = false;
+};
+
+}  // namespace Engine
