@@ -26,7 +26,9 @@ Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && !destroying_ && gameObject_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroying_ && !gameObject_->IsDestroying() && gameObject_->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

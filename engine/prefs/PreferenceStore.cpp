@@ -61,10 +61,12 @@ void PreferenceStore::Open() {
 }
 
 bool PreferenceStore::Load() {
-    Statement check(db_, "PRAGMA quick_check");
-    if (!check.Ok() || sqlite3_step(check.Get()) != SQLITE_ROW) return false;
-    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
-    if (!verdict || std::string(verdict) != "ok") return false;
+    {
+        Statement check(db_, "PRAGMA quick_check");
+        if (!check.Ok() || sqlite3_step(check.Get()) != SQLITE_ROW) return false;
+        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
+        if (!verdict || std::string(verdict) != "ok") return false;
+    }
     if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL") ||
         !Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
         return false;
