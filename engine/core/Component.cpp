@@ -11,6 +11,11 @@ namespace {
 
 template <class F>
 void Guarded(const Component& c, const char* hook, F&& f) {
+    struct Scope {
+        Runtime* runtime = Runtime::TryCurrent();
+        Scope() { if (runtime) runtime->EnterHook(); }
+        ~Scope() { if (runtime) runtime->ExitHook(); }
+    } scope;
     try {
         f();
     } catch (const std::exception& e) {

@@ -20,7 +20,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
-    Runtime::Current().RegisterComponent(c);
+    Runtime& runtime = Runtime::Current();
+    runtime.RegisterComponent(c);
+    struct Scope {
+        Runtime& r;
+        ~Scope() { r.ExitHook(); }
+    } scope{runtime};
+    runtime.EnterHook();
     if (activeInHierarchy_ && !destroying_) {
         c.RunAwake();
         if (c.gameObject_ == this && !c.destroying_ && activeInHierarchy_) c.RunOnEnable();

@@ -160,7 +160,7 @@ void Runtime::Destroy(GameObject* object, float delaySeconds) {
         for (Transform* child : o->transform().Children()) stack.push_back(&child->gameObject());
     }
     pendingDestroy_.emplace_back(object);
-    if (!inFrame_) FlushDestroyed();
+    if (!inFrame_ && hookDepth_ == 0) FlushDestroyed();
 }
 
 void Runtime::Destroy(Component* component) {
@@ -171,7 +171,7 @@ void Runtime::Destroy(Component* component) {
     }
     component->destroying_ = true;
     pendingDestroy_.emplace_back(component);
-    if (!inFrame_) FlushDestroyed();
+    if (!inFrame_ && hookDepth_ == 0) FlushDestroyed();
 }
 
 void Runtime::FlushDestroyed() {

@@ -108,6 +108,10 @@ public:
     void RegisterComponent(Component& component);
     void ReplaceActiveScene(const std::string& name, int buildIndex, const SceneManager::Builder& builder);
     void FlushDestroyed();
+    // Hooks and AddComponent run inside a hook scope; a Destroy outside a frame is immediate only
+    // when no hook is running, else it waits for the next flush.
+    void EnterHook() { ++hookDepth_; }
+    void ExitHook() { --hookDepth_; }
 
 private:
     template <class Hook>
@@ -136,6 +140,7 @@ private:
     };
     std::vector<TimedDestroy> timedDestroy_;
     bool inFrame_ = false;
+    int hookDepth_ = 0;
     bool quitRequested_ = false;
     bool focused_ = true;
     bool paused_ = false;

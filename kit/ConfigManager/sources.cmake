@@ -1,0 +1,4 @@
+target_sources(kit PRIVATE
+  ${MODULE_DIR}/AppInit.cpp
+  ${MODULE_DIR}/ServiceRegistry.cpp
+  ${MODULE_DIR}/SerializableSettings.cpp)
