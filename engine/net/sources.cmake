@@ -1,0 +1,3 @@
+target_sources(engine PRIVATE
+  ${MODULE_DIR}/Network.cpp
+  ${MODULE_DIR}/PingOperation.cpp)

@@ -1,0 +1,104 @@
+// ricolith-platform-server: the platform stand-in on loopback, for scripts and manual runs.
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/platform_server/PlatformServer.h"
+
+namespace {
+
+constexpr const char* ConfigPath = "/config";
+
+void PrintHelp() {
+    std::printf(
+        "Usage: ricolith-platform-server [options]\n"
+        "  --port N        port to listen on (default 0: a free port, printed at start)\n"
+        "  --host HOST     loopback address to bind (default 127.0.0.1; other hosts are refused)\n"
+        "  --config FILE   serve this JSON file at GET %s\n"
+        "  --help          this text\n"
+        "Prints \"listening on <base URL>\" once ready; stops on SIGINT or SIGTERM.\n",
+        ConfigPath);
+}
+
+bool ParsePort(const std::string& text, int& port) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 0 || value > 65535) return false;
+    port = static_cast<int>(value);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int port = 0;
+    std::string host = "127.0.0.1";
+    std::string configFile;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            PrintHelp();
+            return 0;
+        } else if (arg == "--port" && hasValue) {
+            if (!ParsePort(argv[++i], port)) {
+                std::fprintf(stderr, "ricolith-platform-server: --port needs a number from 0 to 65535\n");
+                return 2;
+            }
+        } else if (arg == "--host" && hasValue) {
+            host = argv[++i];
+        } else if (arg == "--config" && hasValue) {
+            configFile = argv[++i];
+        } else {
+            std::fprintf(stderr, "ricolith-platform-server: unknown or incomplete option %.*s (see --help)\n",
+                         static_cast<int>(arg.size()), arg.data());
+            return 2;
+        }
+    }
+
+    if (!Tools::PlatformServer::IsLoopbackHost(host)) {
+        std::fprintf(stderr, "ricolith-platform-server: refusing to bind %s: loopback addresses only\n", host.c_str());
+        return 2;
+    }
+
+    Tools::PlatformServer server;
+    if (!configFile.empty()) {
+        std::ifstream in(configFile, std::ios::binary);
+        std::stringstream content;
+        content << in.rdbuf();
+        if (!in || !nlohmann::json::accept(content.str())) {
+            std::fprintf(stderr, "ricolith-platform-server: %s is missing or not valid JSON\n", configFile.c_str());
+            return 1;
+        }
+        server.Route("GET", ConfigPath, [body = content.str()](const Tools::ServerRequest&) {
+            return Tools::ServerAnswer::Json(body);
+        });
+    }
+
+    // Blocked before the server's threads start, so that they inherit the mask and sigwait below
+    // is the only receiver.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    if (!server.Start(port, host)) {
+        std::fprintf(stderr, "ricolith-platform-server: cannot listen on %s port %d\n", host.c_str(), port);
+        return 1;
+    }
+    std::printf("listening on %s\n", server.BaseUrl().c_str());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&signals, &received);
+    server.Stop();
+    return 0;
+}
