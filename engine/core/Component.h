@@ -75,6 +75,8 @@ public:
 
 protected:
     Component() = default;
+    // For components without frame hooks (transforms): they stay out of the frame passes.
+    void DisableFrameCalls() { frameCalls_ = false; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -97,7 +99,9 @@ private:
     friend class Runtime;
 
     GameObject* gameObject_ = nullptr;
-    std::size_t runtimeIndex_ = 0;  // position in the runtime's update list
+    std::size_t runtimeIndex_ = 0;    // position in the runtime's component list
+    std::size_t behaviourIndex_ = 0;  // position in the runtime's frame list
+    bool frameCalls_ = true;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

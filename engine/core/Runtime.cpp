@@ -61,6 +61,8 @@ Runtime::~Runtime() {
     active_.reset();
     persistent_.reset();
     components_.clear();
+    behaviours_.clear();
+    unstarted_.clear();
     systems_.clear();
     if (options_.openLogFile) Log::CloseFile();
     Time::Bind(nullptr);
@@ -73,14 +75,19 @@ Scene& Runtime::PersistentScene() { return *persistent_; }
 void Runtime::RegisterComponent(Component& component) {
     component.runtimeIndex_ = components_.size();
     components_.push_back(&component);
+    if (component.frameCalls_) {
+        component.behaviourIndex_ = behaviours_.size();
+        behaviours_.push_back(&component);
+        unstarted_.emplace_back(&component);
+    }
 }
 
 template <class Hook>
 void Runtime::ForEachComponent(Hook hook, bool requireStarted) {
     // Components made during the pass join the next one.
-    const std::size_t n = components_.size();
+    const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = behaviours_[i];
         if (!c || !c->IsActiveAndEnabled() || !c->enableNotified_) continue;
         if (requireStarted && !c->started_) continue;
         hook(*c);
@@ -88,7 +95,21 @@ void Runtime::ForEachComponent(Hook hook, bool requireStarted) {
 }
 
 void Runtime::StartPass() {
-    ForEachComponent([](Component& c) { c.RunStart(); }, false);
+    // Only components that have not started are visited; one that is disabled stays pending.
+    const std::size_t n = unstarted_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = unstarted_[i].Get();
+        if (!c || c->started_) continue;
+        if (c->IsActiveAndEnabled() && c->enableNotified_) {
+            c->RunStart();
+            continue;
+        }
+        unstarted_[kept++] = unstarted_[i];
+    }
+    // Components registered during the pass were appended after n.
+    for (std::size_t i = n; i < unstarted_.size(); ++i) unstarted_[kept++] = unstarted_[i];
+    unstarted_.resize(kept);
 }
 
 void Runtime::Step(float dt) {
@@ -192,6 +213,7 @@ void Runtime::DestroyNow(Component& c) {
     c.RunOnDestroy();
     routines_.StopAllOf(&c);
     components_[c.runtimeIndex_] = nullptr;
+    if (c.frameCalls_) behaviours_[c.behaviourIndex_] = nullptr;
     componentsDirty_ = true;
     auto& list = c.gameObject_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
@@ -218,6 +240,7 @@ void Runtime::DestroyNow(GameObject& object) {
         for (auto& c : o->components_) {
             routines_.StopAllOf(c.get());
             components_[c->runtimeIndex_] = nullptr;
+            if (c->frameCalls_) behaviours_[c->behaviourIndex_] = nullptr;
         }
         componentsDirty_ = true;
         Scene& scene = *o->scene_;
@@ -230,6 +253,8 @@ void Runtime::DestroyNow(GameObject& object) {
 void Runtime::Compact() {
     std::erase(components_, nullptr);
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
+    std::erase(behaviours_, nullptr);
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
     componentsDirty_ = false;
     for (Scene* s : {persistent_.get(), active_.get()})
         if (s && s->objectsDirty_) {

@@ -132,6 +132,8 @@ private:
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<RuntimeSystem>> systems_;
     std::vector<Component*> components_;
+    std::vector<Component*> behaviours_;         // the components that get frame calls
+    std::vector<Handle<Component>> unstarted_;  // waiting for their Start
     bool componentsDirty_ = false;
     std::vector<Handle<Object>> pendingDestroy_;
     struct TimedDestroy {

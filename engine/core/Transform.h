@@ -12,7 +12,7 @@ namespace Engine {
 // parent. World values are composed on demand through the parent chain.
 class Transform : public Component {
 public:
-    Transform() = default;
+    Transform() { DisableFrameCalls(); }
     ~Transform() override;
 
     Vector3 LocalPosition() const { return localPosition_; }
