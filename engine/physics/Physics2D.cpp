@@ -1,0 +1,144 @@
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace Engine {
+namespace {
+
+// A collider's object gets the notice, and the object of its body as well when that is another one.
+template <class F>
+void NotifyObjects(Collider2D& receiver, F&& notify) {
+    GameObject& own = receiver.gameObject();
+    auto send = [&](GameObject& target) {
+        if (!target.ActiveInHierarchy() || target.IsDestroying()) return;
+        const std::size_t n = target.Components().size();
+        for (std::size_t i = 0; i < n && i < target.Components().size(); ++i) {
+            Component* c = target.Components()[i].get();
+            if (c->IsAwoken() && !c->IsDestroying()) notify(*c);
+        }
+    };
+    send(own);
+    if (Rigidbody2D* rb = receiver.AttachedRigidbody(); rb && &rb->gameObject() != &own) send(rb->gameObject());
+}
+
+Collider2D* ColliderOf(const PhysicsWorld2D& world, ColliderId id) {
+    return world.IsValid(id) ? static_cast<Collider2D*>(world.GetUserData(id)) : nullptr;
+}
+
+}  // namespace
+
+Physics2DSystem::Physics2DSystem() { world_.SetGravity({0.0f, -9.81f}); }
+
+Physics2DSystem& Physics2DSystem::Current() {
+    Runtime& runtime = Runtime::Current();
+    if (auto* s = runtime.GetSystem<Physics2DSystem>()) return *s;
+    return runtime.AddSystem(std::make_unique<Physics2DSystem>());
+}
+
+Physics2DSystem* Physics2DSystem::TryCurrent() {
+    Runtime* runtime = Runtime::TryCurrent();
+    return runtime ? runtime->GetSystem<Physics2DSystem>() : nullptr;
+}
+
+void Physics2DSystem::Register(Rigidbody2D& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+}
+void Physics2DSystem::Unregister(Rigidbody2D& body) { std::erase(bodies_, &body); }
+void Physics2DSystem::Register(Collider2D& collider) {
+    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) colliders_.push_back(&collider);
+}
+void Physics2DSystem::Unregister(Collider2D& collider) { std::erase(colliders_, &collider); }
+
+void Physics2DSystem::SyncTransforms() {
+    for (Rigidbody2D* b : bodies_) b->SyncFromTransform(world_);
+    for (Collider2D* c : colliders_) c->SyncFromTransform(world_);
+}
+
+void Physics2DSystem::PhysicsStep(float dt) {
+    // Moves made by game code since the last step reach the world first.
+    SyncTransforms();
+    world_.Step(dt);
+    for (Rigidbody2D* b : bodies_) b->SyncToTransform(world_);
+}
+
+void Physics2DSystem::AfterFixedUpdate() {
+    world_.TakeEvents(events_);
+    if (!events_.Empty()) Deliver();
+}
+
+void Physics2DSystem::Deliver() {
+    for (const ContactEvent2D& e : events_.contacts) {
+        Collider2D* ball = ColliderOf(world_, e.collider);
+        Collider2D* other = ColliderOf(world_, e.otherCollider);
+        if (!ball || !other) continue;
+        Collision2D toBall;
+        toBall.collider = other;
+        toBall.otherCollider = ball;
+        toBall.rigidbody = other->AttachedRigidbody();
+        toBall.gameObject = &other->gameObject();
+        toBall.transform = &other->transform();
+        toBall.contact = {e.point, e.normal};
+        toBall.relativeVelocity = e.otherVelocity - e.velocity;
+        NotifyObjects(*ball, [&](Component& c) { c.RunCollisionEnter2D(toBall); });
+        // A handler may have destroyed the other collider's world shape meanwhile.
+        other = ColliderOf(world_, e.otherCollider);
+        ball = ColliderOf(world_, e.collider);
+        if (!ball || !other) continue;
+        Collision2D toOther;
+        toOther.collider = ball;
+        toOther.otherCollider = other;
+        toOther.rigidbody = ball->AttachedRigidbody();
+        toOther.gameObject = &ball->gameObject();
+        toOther.transform = &ball->transform();
+        toOther.contact = {e.point, -e.normal};
+        toOther.relativeVelocity = e.velocity - e.otherVelocity;
+        NotifyObjects(*other, [&](Component& c) { c.RunCollisionEnter2D(toOther); });
+    }
+    for (const TriggerEvent2D& e : events_.triggers) {
+        const bool enter = e.phase == TriggerPhase2D::Enter;
+        Collider2D* trigger = ColliderOf(world_, e.trigger);
+        Collider2D* other = ColliderOf(world_, e.other);
+        if (!trigger || !other) continue;
+        NotifyObjects(*trigger, [&](Component& c) { enter ? c.RunTriggerEnter2D(*other) : c.RunTriggerExit2D(*other); });
+        trigger = ColliderOf(world_, e.trigger);
+        other = ColliderOf(world_, e.other);
+        if (!trigger || !other) continue;
+        NotifyObjects(*other, [&](Component& c) { enter ? c.RunTriggerEnter2D(*trigger) : c.RunTriggerExit2D(*trigger); });
+    }
+    events_.Clear();
+}
+
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   std::uint32_t layerMask) {
+    auto& system = Physics2DSystem::Current();
+    // Moves made since the last step count.
+    system.SyncTransforms();
+    auto& world = system.World();
+    RaycastHit2D hit;
+    auto found = world.CircleCast(origin, radius, direction, distance, layerMask);
+    if (!found) return hit;
+    Collider2D* c = ColliderOf(world, found->collider);
+    if (!c) return hit;
+    hit.collider = c;
+    hit.transform = &c->transform();
+    hit.point = found->point;
+    hit.normal = found->normal;
+    hit.distance = found->distance;
+    hit.fraction = found->fraction;
+    hit.centroid = found->centroid;
+    return hit;
+}
+
+bool Physics2D::QueriesStartInColliders() { return Physics2DSystem::Current().World().QueriesStartInColliders(); }
+void Physics2D::SetQueriesStartInColliders(bool value) { Physics2DSystem::Current().World().SetQueriesStartInColliders(value); }
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) { Physics2DSystem::Current().World().IgnoreLayerCollision(a, b, ignore); }
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return Physics2DSystem::Current().World().GetIgnoreLayerCollision(a, b); }
+Vector2 Physics2D::Gravity() { return Physics2DSystem::Current().World().Gravity(); }
+void Physics2D::SetGravity(Vector2 gravity) { Physics2DSystem::Current().World().SetGravity(gravity); }
+
+}  // namespace Engine

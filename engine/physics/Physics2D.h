@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/RuntimeSystem.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/PhysicsWorld2D.h"
+
+namespace Engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+// Drives the physics world from the frame: at each fixed step it takes moves made by code from
+// the transforms, steps the world and writes moving bodies back; after FixedUpdate it delivers the
+// step's collision and trigger notices to both objects' components.
+class Physics2DSystem final : public RuntimeSystem {
+public:
+    Physics2DSystem();
+    // The current runtime's physics (the system is added on first use).
+    static Physics2DSystem& Current();
+    static Physics2DSystem* TryCurrent();
+
+    PhysicsWorld2D& World() { return world_; }
+    void PhysicsStep(float dt) override;
+    // Hands moves made by game code to the world (done before every step and query).
+    void SyncTransforms();
+    void AfterFixedUpdate() override;
+
+    void Register(Rigidbody2D& body);
+    void Unregister(Rigidbody2D& body);
+    void Register(Collider2D& collider);
+    void Unregister(Collider2D& collider);
+
+private:
+    void Deliver();
+
+    PhysicsWorld2D world_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    PhysicsEvents2D events_;
+};
+
+// The physics queries and settings of the running engine.
+class Physics2D {
+public:
+    // The first collider a circle meets along the way, among layers in the mask; none when nothing.
+    static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   std::uint32_t layerMask = PhysicsWorld2D::kAllLayers);
+    static bool QueriesStartInColliders();
+    static void SetQueriesStartInColliders(bool value);
+    static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layerA, int layerB);
+    static Vector2 Gravity();
+    static void SetGravity(Vector2 gravity);
+};
+
+}  // namespace Engine

@@ -1,0 +1,161 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/time/Time.h"
+
+namespace Engine {
+namespace {
+BodyType2D ToWorld(RigidbodyType2D t) {
+    switch (t) {
+        case RigidbodyType2D::Dynamic: return BodyType2D::Dynamic;
+        case RigidbodyType2D::Kinematic: return BodyType2D::Kinematic;
+        case RigidbodyType2D::Static: return BodyType2D::Static;
+    }
+    return BodyType2D::Dynamic;
+}
+PhysicsWorld2D* World() {
+    auto* system = Physics2DSystem::TryCurrent();
+    return system ? &system->World() : nullptr;
+}
+}  // namespace
+
+Rigidbody2D::Rigidbody2D() = default;
+
+Rigidbody2D::~Rigidbody2D() {
+    if (auto* system = Physics2DSystem::TryCurrent()) {
+        system->Unregister(*this);
+        system->World().DestroyBody(body_);
+    }
+}
+
+void Rigidbody2D::Awake() {
+    auto& system = Physics2DSystem::Current();
+    BodyDef2D def;
+    def.type = ToWorld(type_);
+    def.position = transform().Position();
+    def.rotation = transform().Rotation();
+    def.mass = mass_;
+    def.gravityScale = gravityScale_;
+    def.simulated = false;  // until enabled
+    def.userData = this;
+    body_ = system.World().CreateBody(def);
+    syncedVersion_ = transform().Version();
+    system.Register(*this);
+    for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>(true)) c->Reattach();
+}
+
+void Rigidbody2D::OnEnable() {
+    active_ = true;
+    ApplySimulated();
+}
+
+void Rigidbody2D::OnDisable() {
+    active_ = false;
+    ApplySimulated();
+}
+
+void Rigidbody2D::OnDestroy() {
+    auto* system = Physics2DSystem::TryCurrent();
+    if (!system) return;
+    system->Unregister(*this);
+    // Colliders move to the next body up, or to bodies of their own.
+    const BodyId dying = body_;
+    body_ = {};
+    for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>(true)) c->Reattach();
+    system->World().DestroyBody(dying);
+}
+
+void Rigidbody2D::ApplySimulated() {
+    if (auto* w = World()) w->SetSimulated(body_, simulated_ && active_);
+}
+
+void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+    type_ = type;
+    if (auto* w = World()) w->SetBodyType(body_, ToWorld(type));
+}
+
+Vector2 Rigidbody2D::Velocity() const {
+    auto* w = World();
+    return w ? w->GetVelocity(body_) : Vector2{};
+}
+
+void Rigidbody2D::SetVelocity(Vector2 velocity) {
+    if (auto* w = World()) w->SetVelocity(body_, velocity);
+}
+
+float Rigidbody2D::AngularVelocity() const {
+    auto* w = World();
+    return w ? w->GetAngularVelocity(body_) : 0.0f;
+}
+
+void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (auto* w = World()) w->SetAngularVelocity(body_, degreesPerSecond);
+}
+
+void Rigidbody2D::SetMass(float mass) {
+    if (!(mass > 0.0f)) {
+        Log::Warning("Rigidbody2D: a mass must be above 0");
+        return;
+    }
+    mass_ = mass;
+    if (auto* w = World()) w->SetMass(body_, mass);
+}
+
+void Rigidbody2D::SetGravityScale(float scale) {
+    gravityScale_ = scale;
+    if (auto* w = World()) w->SetGravityScale(body_, scale);
+}
+
+void Rigidbody2D::SetSimulated(bool simulated) {
+    simulated_ = simulated;
+    ApplySimulated();
+}
+
+void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
+    auto* w = World();
+    if (!w) return;
+    if (mode == ForceMode2D::Force) {
+        w->AddForce(body_, force);
+    } else if (type_ == RigidbodyType2D::Dynamic) {
+        w->SetVelocity(body_, w->GetVelocity(body_) + force / mass_);
+    }
+}
+
+void Rigidbody2D::AddTorque(float torque) {
+    if (auto* w = World()) w->AddTorque(body_, torque);
+}
+
+Vector2 Rigidbody2D::Position() const {
+    auto* w = World();
+    return w ? w->GetPosition(body_) : transform().Position().XY();
+}
+
+float Rigidbody2D::Rotation() const {
+    auto* w = World();
+    return w ? w->GetRotation(body_) : transform().Rotation();
+}
+
+void Rigidbody2D::SyncFromTransform(PhysicsWorld2D& world) {
+    const std::uint64_t v = transform().Version();
+    if (v == syncedVersion_) return;
+    syncedVersion_ = v;
+    world.SetPosition(body_, transform().Position());
+    world.SetRotation(body_, transform().Rotation());
+}
+
+void Rigidbody2D::SyncToTransform(PhysicsWorld2D& world) {
+    if (type_ == RigidbodyType2D::Static || !world.IsSimulated(body_)) return;
+    const Vector2 p = world.GetPosition(body_);
+    const float r = world.GetRotation(body_);
+    Transform& t = transform();
+    const Vector3 current = t.Position();
+    if (current.x == p.x && current.y == p.y && t.Rotation() == r) return;
+    t.SetPosition({p.x, p.y, current.z});
+    if (t.Rotation() != r) t.SetRotation(r);
+    syncedVersion_ = t.Version();
+}
+
+}  // namespace Engine

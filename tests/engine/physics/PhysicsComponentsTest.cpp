@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "tests/support/EngineHarness.h"
+
+namespace {
+
+using namespace Engine;
+
+struct Journal : Component {
+    std::vector<std::string>* log = nullptr;
+    std::string tag;
+    Vector2 lastNormal;
+    int fixedUpdates = 0;
+    void FixedUpdate() override { ++fixedUpdates; }
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        lastNormal = c.GetContact(0).normal;
+        log->push_back(tag + " hit " + c.gameObject->Name() + " after " + std::to_string(fixedUpdates) + " fixed");
+    }
+    void OnTriggerEnter2D(Collider2D& other) override { log->push_back(tag + " trigger " + other.gameObject().Name()); }
+};
+
+class PhysicsComponentsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Physics2D::SetGravity({0, 0}); }
+    GameObject& Ball(const char* name, Vector2 at, Vector2 velocity) {
+        GameObject& o = engine.Scene().CreateObject(name);
+        o.transform().SetPosition(at);
+        auto& rb = o.AddComponent<Rigidbody2D>();
+        o.AddComponent<CircleCollider2D>().SetRadius(0.1f);
+        rb.SetVelocity(velocity);
+        return o;
+    }
+    GameObject& Box(const char* name, Vector2 at, Vector2 size, bool trigger = false) {
+        GameObject& o = engine.Scene().CreateObject(name);
+        o.transform().SetPosition(at);
+        auto& box = o.AddComponent<BoxCollider2D>();
+        box.SetSize(size);
+        box.SetIsTrigger(trigger);
+        return o;
+    }
+    Journal& Listen(GameObject& o, const char* tag) {
+        auto& j = o.AddComponent<Journal>();
+        j.log = &log;
+        j.tag = tag;
+        return j;
+    }
+    Testing::EngineHarness engine;
+    std::vector<std::string> log;
+};
+
+TEST_F(PhysicsComponentsTest, CollisionReachesBothObjectsAfterTheStepWithOpposedNormals) {
+    GameObject& ball = Ball("ball", {0, 0}, {10, 0});
+    GameObject& wall = Box("wall", {1, 0}, {0.2f, 4});
+    auto& jb = Listen(ball, "ball");
+    auto& jw = Listen(wall, "wall");
+    engine.StepUntil(60, [&] { return !log.empty(); });
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].substr(0, 13), "ball hit wall");
+    EXPECT_EQ(log[1].substr(0, 13), "wall hit ball");
+    EXPECT_NEAR(jb.lastNormal.x, -1.0f, 1e-5f);
+    EXPECT_NEAR(jw.lastNormal.x, 1.0f, 1e-5f);
+    EXPECT_LT(ball.GetComponent<Rigidbody2D>()->Velocity().x, 0.0f);
+    EXPECT_NEAR(ball.GetComponent<Rigidbody2D>()->Velocity().Magnitude(), 10.0f, 1e-4f);
+}
+
+TEST_F(PhysicsComponentsTest, StandsStillAtTimeScaleZeroAndWritesPositionsBack) {
+    GameObject& ball = Ball("ball", {0, 0}, {1, 0});
+    Time::SetTimeScale(0.0f);
+    engine.StepFrames(30);
+    EXPECT_EQ(ball.transform().Position().x, 0.0f);
+    Time::SetTimeScale(1.0f);
+    engine.StepFrames(60);
+    EXPECT_NEAR(ball.transform().Position().x, 1.0f, 0.03f);
+}
+
+TEST_F(PhysicsComponentsTest, ObjectMovedByCodeIntoATriggerIsNoticed) {
+    GameObject& bottom = Box("bottom", {0, -5}, {10, 0.5f}, true);
+    GameObject& brick = Box("brick", {0, 0}, {1, 1});
+    Listen(bottom, "bottom");
+    engine.StepFrames(3);
+    EXPECT_TRUE(log.empty());
+    brick.transform().SetPosition({0, -4.6f});
+    engine.StepFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"bottom trigger brick"}));
+}
+
+TEST_F(PhysicsComponentsTest, ChildColliderRidesItsParentsBody) {
+    GameObject& ball = Ball("ball", {0, 0}, {0, 0});
+    GameObject& child = engine.Scene().CreateObject("child", &ball.transform());
+    child.transform().SetLocalPosition({0, 2});
+    child.AddComponent<CircleCollider2D>().SetRadius(0.2f);
+    EXPECT_EQ(child.GetComponent<CircleCollider2D>()->AttachedRigidbody(), ball.GetComponent<Rigidbody2D>());
+    ball.GetComponent<Rigidbody2D>()->SetVelocity({3, 0});
+    engine.StepFrames(60);
+    EXPECT_NEAR(child.transform().Position().x, ball.transform().Position().x, 1e-4f);
+    const auto bounds = child.GetComponent<CircleCollider2D>()->Bounds();
+    EXPECT_NEAR(bounds.Center().y, 2.0f, 1e-4f);
+}
+
+TEST_F(PhysicsComponentsTest, CircleCastReportsTheComponentAndRespectsTheMask) {
+    LayerMask::Define(9, "Wall");
+    GameObject& wall = Box("wall", {5, 0}, {1, 4});
+    wall.SetLayer(9);
+    Box("other", {3, 0}, {0.5f, 4});
+    const auto hit = Physics2D::CircleCast({0, 0}, 0.1f, {1, 0}, 20, LayerMask::GetMask({"Wall"}));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit.collider->gameObject(), &wall);
+    EXPECT_NEAR(hit.point.x, 4.5f, 1e-4f);
+    EXPECT_FALSE(Physics2D::CircleCast({0, 0}, 0.1f, {-1, 0}, 20));
+}
+
+TEST_F(PhysicsComponentsTest, DestroyedOrDisabledCollidersTouchNothing) {
+    GameObject& ball = Ball("ball", {0, 0}, {10, 0});
+    GameObject& wall = Box("wall", {1, 0}, {0.2f, 4});
+    Listen(ball, "ball");
+    wall.GetComponent<BoxCollider2D>()->SetEnabled(false);
+    engine.StepFrames(12);
+    EXPECT_TRUE(log.empty());
+    EXPECT_GT(ball.transform().Position().x, 1.0f);
+    GameObject& far = Box("far", {4, 0}, {0.2f, 4});
+    Destroy(&far);
+    engine.StepFrames(30);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
