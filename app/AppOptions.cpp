@@ -20,6 +20,8 @@ std::string AppUsage() {
            "  --frames N         quit cleanly after N frames\n"
            "  --data-dir DIR     where preferences and logs live (default: the user's data folder)\n"
            "  --seed N           seed of the random generator\n"
+           "  --device NAME      act as a device profile: desktop, phone, notch, tall, small, tablet\n"
+           "  --screenshot FILE  write the frame given by --frames (default 1) to a PNG file\n"
            "  --help             show this text\n";
 }
 
@@ -71,6 +73,18 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
                 return result;
             }
             o.seedGiven = true;
+        } else if (a == "--device") {
+            const std::string* v = value("--device");
+            if (!v) return result;
+            o.device = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("--screenshot");
+            if (!v) return result;
+            if (v->empty()) {
+                result.error = "--screenshot needs a file name";
+                return result;
+            }
+            o.screenshot = *v;
         } else {
             result.error = "unknown option '" + a + "'";
             return result;

@@ -15,6 +15,8 @@ struct AppOptions {
     std::uint64_t seed = 0;
     bool seedGiven = false;
     bool help = false;
+    std::string device;                   // a device profile name; empty: the default window
+    std::filesystem::path screenshot;     // write the last frame (--frames N) to this PNG
 };
 
 struct ParseResult {

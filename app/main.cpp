@@ -1,31 +1,12 @@
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 
 #include "app/AppOptions.h"
 #include "engine/core/Runtime.h"
+#include "engine/device/DeviceProfile.h"
 #include "engine/log/Log.h"
+#include "engine/window/HostOptions.h"
 #include "kit/ConfigManager/AppInit.h"
-
-namespace {
-
-std::atomic<bool> terminateRequested{false};
-
-void OnTerminate(int) { terminateRequested = true; }
-
-int RunHeadless(Engine::Runtime& runtime, const Ricolith::AppOptions& options) {
-    constexpr float frame = 1.0f / 60.0f;
-    std::int64_t frames = 0;
-    while (!runtime.QuitRequested() && !terminateRequested) {
-        if (options.frames && frames >= *options.frames) break;
-        runtime.Step(frame);
-        ++frames;
-    }
-    return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const auto parsed = Ricolith::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -38,8 +19,10 @@ int main(int argc, char** argv) {
         std::fputs(Ricolith::AppUsage().c_str(), stdout);
         return 0;
     }
-    std::signal(SIGTERM, OnTerminate);
-    std::signal(SIGINT, OnTerminate);
+    if (!options.device.empty() && !Engine::DeviceProfiles::Find(options.device)) {
+        std::fprintf(stderr, "ricolith: unknown device profile '%s'\n%s", options.device.c_str(), Ricolith::AppUsage().c_str());
+        return 2;
+    }
 
     Engine::RuntimeOptions ro;
     ro.dataDir = options.dataDir;
@@ -54,8 +37,13 @@ int main(int argc, char** argv) {
 
     OvKit::AppInit::OnRuntimeInitialized();
 
-    const int code = RunHeadless(runtime, options);
-    runtime.SendApplicationQuit();
+    Engine::HostOptions host;
+    host.headless = options.headless;
+    host.frames = options.frames ? static_cast<int>(*options.frames) : 0;
+    host.deviceProfile = options.device;
+    host.screenshotPath = options.screenshot;
+    host.screenshotFrame = options.frames && *options.frames > 0 ? static_cast<int>(*options.frames) : 1;
+    const int code = Engine::RunHost(runtime, host);
     Engine::Log::Info("Quit");
     return code;
 }

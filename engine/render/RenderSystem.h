@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/RuntimeSystem.h"
+
+namespace Engine {
+
+class Camera;
+class OverlayDrawer;
+class RenderComponent;
+class Renderer;
+class Runtime;
+
+struct RenderFrameStats {
+    int cameras = 0;
+    int drawn = 0;  // Draw calls on render components (summed over cameras)
+    int overlays = 0;
+};
+
+// The frame's Render phase: every enabled camera in increasing depth (a camera that clears
+// fills the target with its background colour; with no camera the target is cleared to
+// black), its world drawables sorted, then every overlay drawer. It does not present: the host
+// reads back a screenshot and presents after the frame. A renderer that draws nothing (the
+// headless one) skips the phase.
+class RenderSystem final : public RuntimeSystem {
+public:
+    // The renderer is not owned and may be null (nothing is drawn).
+    explicit RenderSystem(Renderer* renderer = nullptr);
+    ~RenderSystem() override;
+
+    // The runtime's render system, added when it has none; the renderer replaces the current
+    // one when not null.
+    static RenderSystem& Install(Runtime& runtime, Renderer* renderer);
+
+    Renderer* GetRenderer() const { return renderer_; }
+    void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+
+    // Process-wide list, main thread; a drawer removes itself before it dies.
+    static void AddOverlayDrawer(OverlayDrawer& drawer);
+    static void RemoveOverlayDrawer(OverlayDrawer& drawer);
+
+    void Render() override;
+    // Draws one frame into the renderer now (the Render phase calls it).
+    void DrawFrame(Renderer& renderer);
+    const RenderFrameStats& LastFrame() const { return stats_; }
+
+private:
+    void DrawCamera(Renderer& renderer, const Camera& camera);
+
+    Renderer* renderer_ = nullptr;
+    RenderFrameStats stats_;
+    struct Item {
+        int order;
+        float z;
+        std::uint64_t creation;
+        RenderComponent* component;
+    };
+    std::vector<Item> items_;
+    std::vector<Camera*> cameras_;
+};
+
+}  // namespace Engine
