@@ -94,6 +94,12 @@ void Runtime::ForEachComponent(Hook hook, bool requireStarted) {
     }
 }
 
+template <class F>
+void Runtime::ForEachSystem(F f) {
+    // By index: a system may be added during a phase (on first use of its feature).
+    for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+}
+
 void Runtime::StartPass() {
     // Only components that have not started are visited; one that is disabled stays pending.
     const std::size_t n = unstarted_.size();
@@ -124,7 +130,7 @@ void Runtime::Step(float dt) {
     time_.gameTime += time_.deltaTime;
 
     MainThreadQueue::Drain();
-    for (auto& s : systems_) s->BeginFrame();
+    ForEachSystem([&](RuntimeSystem& s) { s.BeginFrame(); });
 
     StartPass();
 
@@ -137,9 +143,9 @@ void Runtime::Step(float dt) {
             break;
         }
         time_.inFixedStep = true;
-        for (auto& s : systems_) s->PhysicsStep(time_.fixedDeltaTime);
+        ForEachSystem([&](RuntimeSystem& s) { s.PhysicsStep(time_.fixedDeltaTime); });
         ForEachComponent([](Component& c) { c.RunFixedUpdate(); }, true);
-        for (auto& s : systems_) s->AfterFixedUpdate();
+        ForEachSystem([&](RuntimeSystem& s) { s.AfterFixedUpdate(); });
         time_.inFixedStep = false;
         time_.fixedTime += fixed;
         ++steps;
@@ -148,8 +154,8 @@ void Runtime::Step(float dt) {
     ForEachComponent([](Component& c) { c.RunUpdate(); }, true);
     routines_.Tick();
     ForEachComponent([](Component& c) { c.RunLateUpdate(); }, true);
-    for (auto& s : systems_) s->LateFrame();
-    for (auto& s : systems_) s->Render();
+    ForEachSystem([&](RuntimeSystem& s) { s.LateFrame(); });
+    ForEachSystem([&](RuntimeSystem& s) { s.Render(); });
 
     if (!timedDestroy_.empty()) {
         auto due = std::partition(timedDestroy_.begin(), timedDestroy_.end(),
@@ -163,7 +169,7 @@ void Runtime::Step(float dt) {
     inFrame_ = false;
     scenes_.EndOfFrame();
     FlushDestroyed();
-    for (auto& s : systems_) s->EndFrame();
+    ForEachSystem([&](RuntimeSystem& s) { s.EndFrame(); });
 }
 
 void Runtime::Destroy(GameObject* object, float delaySeconds) {

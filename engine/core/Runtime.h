@@ -117,6 +117,8 @@ private:
     template <class Hook>
     void ForEachComponent(Hook hook, bool requireStarted);
     void StartPass();
+    template <class F>
+    void ForEachSystem(F f);
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void Compact();

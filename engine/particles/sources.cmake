@@ -1,0 +1,3 @@
+target_sources(engine PRIVATE
+  ${MODULE_DIR}/ParticleSystem.cpp
+  ${MODULE_DIR}/ParticleSimulation.cpp)
