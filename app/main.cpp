@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/log/Log.h"
+#include "engine/systems/StandardSystems.h"
 #include "engine/window/HostOptions.h"
 #include "kit/ConfigManager/AppInit.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     Engine::Log::Info("{} {} starting; data in {}", Engine::Application::ProductName(), Engine::Application::Version(),
                       options.dataDir.string());
 
+    Engine::InstallStandardSystems(runtime);
     OvKit::AppInit::OnRuntimeInitialized();
 
     Engine::HostOptions host;

@@ -21,15 +21,20 @@ struct WaitForSeconds {
     double seconds = 0.0;
     Clock clock = Clock::Game;
 };
-// Name the predicate before co_await-ing on one of these (g++ 12 mishandles temporaries here).
+// These refer to a predicate (or operation) that the routine keeps in a named local for as long as
+// it waits: g++ 12 mishandles awaiters and temporaries that own memory across a suspension, so
+// the waits own nothing.
 struct WaitUntil {
-    std::function<bool()> predicate;
+    WaitUntil(const std::function<bool()>& p) : predicate(&p) {}  // NOLINT: reads as an aggregate
+    const std::function<bool()>* predicate;
 };
 struct WaitWhile {
-    std::function<bool()> predicate;
+    WaitWhile(const std::function<bool()>& p) : predicate(&p) {}  // NOLINT
+    const std::function<bool()>* predicate;
 };
 struct WaitForOperation {
-    std::shared_ptr<AsyncOperation> operation;
+    WaitForOperation(const std::shared_ptr<AsyncOperation>& op) : operation(op.get()) {}  // NOLINT
+    const AsyncOperation* operation;
 };
 
 struct RoutineHandle {
@@ -49,8 +54,8 @@ struct RoutineState {
     Clock clock = Clock::Game;
     double until = 0.0;
     std::int64_t waitFrame = 0;  // frame in which the wait began; it is tested from the next one
-    std::function<bool()> predicate;
-    std::shared_ptr<AsyncOperation> operation;
+    const std::function<bool()>* predicate = nullptr;  // a local of the waiting routine
+    const AsyncOperation* operation = nullptr;
     bool done = false;
 
     void Wait(std::coroutine_handle<> at, WaitKind k);
@@ -114,12 +119,13 @@ private:
     }
 
     using Promise = promise_type;
+    // Trivially copyable on purpose (see WaitUntil).
     struct SimpleAwaiter {
         detail::WaitKind kind;
         Clock clock = Clock::Game;
         double seconds = 0.0;
-        std::function<bool()> predicate;
-        std::shared_ptr<AsyncOperation> operation;
+        const std::function<bool()>* predicate = nullptr;
+        const AsyncOperation* operation = nullptr;
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<Promise> h);
         void await_resume() const noexcept {}
@@ -149,14 +155,10 @@ private:
 
     static SimpleAwaiter Awaiter(NextFrame) { return {detail::WaitKind::NextFrame}; }
     static SimpleAwaiter Awaiter(WaitForSeconds w) { return {detail::WaitKind::Seconds, w.clock, w.seconds}; }
-    static SimpleAwaiter Awaiter(WaitUntil w) {
-        return {detail::WaitKind::Until, Clock::Game, 0.0, std::move(w.predicate)};
-    }
-    static SimpleAwaiter Awaiter(WaitWhile w) {
-        return {detail::WaitKind::While, Clock::Game, 0.0, std::move(w.predicate)};
-    }
+    static SimpleAwaiter Awaiter(WaitUntil w) { return {detail::WaitKind::Until, Clock::Game, 0.0, w.predicate}; }
+    static SimpleAwaiter Awaiter(WaitWhile w) { return {detail::WaitKind::While, Clock::Game, 0.0, w.predicate}; }
     static SimpleAwaiter Awaiter(WaitForOperation w) {
-        return {detail::WaitKind::Operation, Clock::Game, 0.0, {}, std::move(w.operation)};
+        return {detail::WaitKind::Operation, Clock::Game, 0.0, nullptr, w.operation};
     }
     static NestedAwaiter Awaiter(Routine&& r) { return NestedAwaiter{std::exchange(r.handle_, {})}; }
 

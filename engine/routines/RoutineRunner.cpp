@@ -34,8 +34,8 @@ void Routine::SimpleAwaiter::await_suspend(std::coroutine_handle<Promise> h) {
         case Clock::Unscaled: state->until = Time::UnscaledTime() + seconds; break;
         case Clock::Real: state->until = Time::RealTime() + seconds; break;
     }
-    state->predicate = std::move(predicate);
-    state->operation = std::move(operation);
+    state->predicate = predicate;
+    state->operation = operation;
 }
 
 RoutineRunner::RoutineRunner() = default;
@@ -95,8 +95,8 @@ bool RoutineRunner::IsReady(Entry& e) const {
                                                             : Time::RealTime();
             return now >= s.until;
         }
-        case detail::WaitKind::Until: return !s.predicate || s.predicate();
-        case detail::WaitKind::While: return !s.predicate || !s.predicate();
+        case detail::WaitKind::Until: return !s.predicate || !*s.predicate || (*s.predicate)();
+        case detail::WaitKind::While: return !s.predicate || !*s.predicate || !(*s.predicate)();
         case detail::WaitKind::Operation: return !s.operation || s.operation->IsDone();
     }
     return true;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/log/Log.h"
+#include "engine/systems/StandardSystems.h"
 
 namespace Testing {
 
@@ -37,6 +38,7 @@ EngineHarness::EngineHarness(Options options)
     ro.realClock = &realClock_;
     ro.wallClock = &wallClock_;
     runtime_ = std::make_unique<Engine::Runtime>(std::move(ro));
+    if (options_.standardSystems) Engine::InstallStandardSystems(*runtime_);
 }
 
 EngineHarness::~EngineHarness() { runtime_.reset(); }

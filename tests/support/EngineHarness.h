@@ -34,6 +34,8 @@ public:
         Engine::DateTime utcStart = *Engine::DateTime::FromCivil(2026, 6, 15, 12, 0, 0);
         double localOffsetHours = 0.0;
         float fixedDeltaTime = 0.02f;
+        // Input (scripted), HTTP, UI, physics, tweens, animators, particles, audio (null).
+        bool standardSystems = true;
     };
 
     EngineHarness();

@@ -37,6 +37,15 @@ Routine Parent(std::vector<std::string>* log) {
     log->push_back("parent end");
 }
 
+// A predicate that owns memory (as a lambda holding a shared task does) across the suspension.
+Routine WaitsOnOwningPredicate(std::shared_ptr<bool> flag, int* marks) {
+    std::function<bool()> isSet = [flag] { return *flag; };
+    co_await Engine::WaitUntil{isSet};
+    std::function<bool()> stillSet = [flag] { return *flag; };
+    co_await Engine::WaitUntil{stillSet};
+    ++*marks;
+}
+
 Routine Throws() {
     co_await Engine::NextFrame{};
     throw std::runtime_error("inside a routine");
@@ -122,6 +131,17 @@ TEST_F(RoutineTest, StoppedOrOrphanedRoutinesRunNoFurtherStep) {
     engine.StepSeconds(0.5);
     EXPECT_EQ(marks, 0);
     EXPECT_EQ(engine.Runtime().Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, PredicatesOwningMemorySurviveTheirWaits) {
+    int marks = 0;
+    auto flag = std::make_shared<bool>(false);
+    host.StartRoutine(WaitsOnOwningPredicate(flag, &marks));
+    engine.StepFrames(3);
+    *flag = true;
+    engine.StepFrames(3);
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(flag.use_count(), 1) << "the routine released what it held";
 }
 
 TEST_F(RoutineTest, AFailingRoutineEndsAloneAndIsLogged) {

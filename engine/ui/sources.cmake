@@ -1,0 +1,27 @@
+target_sources(engine PRIVATE
+  ${MODULE_DIR}/Button.cpp
+  ${MODULE_DIR}/Canvas.cpp
+  ${MODULE_DIR}/CanvasBatch.cpp
+  ${MODULE_DIR}/CanvasGroup.cpp
+  ${MODULE_DIR}/CanvasPainter.cpp
+  ${MODULE_DIR}/CanvasScaler.cpp
+  ${MODULE_DIR}/ContentSizeFitter.cpp
+  ${MODULE_DIR}/Dropdown.cpp
+  ${MODULE_DIR}/EventSystem.cpp
+  ${MODULE_DIR}/Graphic.cpp
+  ${MODULE_DIR}/GraphicRaycaster.cpp
+  ${MODULE_DIR}/GridLayoutGroup.cpp
+  ${MODULE_DIR}/HorizontalOrVerticalLayoutGroup.cpp
+  ${MODULE_DIR}/Image.cpp
+  ${MODULE_DIR}/LayoutGroup.cpp
+  ${MODULE_DIR}/LayoutRebuilder.cpp
+  ${MODULE_DIR}/LayoutUtility.cpp
+  ${MODULE_DIR}/RectTransform.cpp
+  ${MODULE_DIR}/RectTransformUtility.cpp
+  ${MODULE_DIR}/ScrollRect.cpp
+  ${MODULE_DIR}/Selectable.cpp
+  ${MODULE_DIR}/Slider.cpp
+  ${MODULE_DIR}/Text.cpp
+  ${MODULE_DIR}/Toggle.cpp
+  ${MODULE_DIR}/UiSystem.cpp
+)

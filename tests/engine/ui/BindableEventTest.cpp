@@ -1,0 +1,141 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Delegate.h"
+#include "engine/ui/BindableEvent.h"
+
+namespace {
+
+using Engine::BindableEvent;
+
+struct Recorder {
+    std::vector<std::string>* log;
+    std::string name;
+    void Call() { log->push_back(name); }
+    void CallWith(int v) { log->push_back(name + std::to_string(v)); }
+};
+
+using Action = Engine::Action;
+using IntCallback = BindableEvent<int>::Callback;
+
+TEST(BindableEvent, InvokesBoundEntriesFirstThenRuntimeEntriesEachInOrderAdded) {
+    std::vector<std::string> log;
+    Recorder a{&log, "a"}, b{&log, "b"}, c{&log, "c"}, d{&log, "d"};
+    BindableEvent<> e;
+    e.AddListener(Action::Bind<&Recorder::Call>(&c));
+    e.AddPersistentListener(Action::Bind<&Recorder::Call>(&a));
+    e.AddListener(Action::Bind<&Recorder::Call>(&d));
+    e.AddPersistentListener(Action::Bind<&Recorder::Call>(&b));
+    e.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST(BindableEvent, OneArgumentListPassesTheValueAndBindsFixedCalls) {
+    std::vector<std::string> log;
+    Recorder a{&log, "a"}, fixed{&log, "fixed"}, r{&log, "r"};
+    BindableEvent<int> e;
+    e.AddPersistentListener(IntCallback::Bind<&Recorder::CallWith>(&a));
+    e.AddPersistentListener(Action::Bind<&Recorder::Call>(&fixed));
+    e.AddListener(IntCallback::Bind<&Recorder::CallWith>(&r));
+    e.Invoke(7);
+    EXPECT_EQ(log, (std::vector<std::string>{"a7", "fixed", "r7"}));
+}
+
+TEST(BindableEvent, DuplicatesAreKeptAndRemoveTakesEveryEqualRuntimeEntry) {
+    std::vector<std::string> log;
+    Recorder a{&log, "a"}, b{&log, "b"};
+    BindableEvent<> e;
+    e.AddPersistentListener(Action::Bind<&Recorder::Call>(&a));
+    e.AddListener(Action::Bind<&Recorder::Call>(&a));
+    e.AddListener(Action::Bind<&Recorder::Call>(&b));
+    e.AddListener(Action::Bind<&Recorder::Call>(&a));
+    e.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "a", "b", "a"}));
+
+    log.clear();
+    e.RemoveListener(Action::Bind<&Recorder::Call>(&a));
+    e.Invoke();
+    // The bound entry is not touched by RemoveListener.
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(e.ListenerCount(), 1u);
+
+    log.clear();
+    e.RemoveAllListeners();
+    e.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(e.PersistentListenerCount(), 1u);
+}
+
+TEST(BindableEvent, ALambdaIsRemovedOnlyByItsOwnCopy) {
+    int calls = 0;
+    BindableEvent<> e;
+    Action first([&] { ++calls; });
+    Action second([&] { ++calls; });
+    e.AddListener(first);
+    e.AddListener(second);
+    e.RemoveListener(first);
+    e.Invoke();
+    EXPECT_EQ(calls, 1);
+    e.RemoveListener(Action([&] { ++calls; }));
+    e.Invoke();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(BindableEvent, ChangesDuringAnInvokeTakeEffectFromTheNextInvoke) {
+    std::vector<std::string> log;
+    BindableEvent<> e;
+    Action late([&] { log.push_back("late"); });
+    Action victim([&] { log.push_back("victim"); });
+    Action remover([&] {
+        log.push_back("remover");
+        e.RemoveListener(victim);
+        e.AddListener(late);
+    });
+    e.AddListener(remover);
+    e.AddListener(victim);
+
+    e.Invoke();
+    // The removed entry had not been reached yet and is still called; the added one is not.
+    EXPECT_EQ(log, (std::vector<std::string>{"remover", "victim"}));
+
+    log.clear();
+    e.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"remover", "late"}));
+}
+
+TEST(BindableEvent, AListenerRemovingItselfDoesNotDisturbTheOthers) {
+    std::vector<std::string> log;
+    BindableEvent<int> e;
+    IntCallback self;
+    self = IntCallback([&](int v) {
+        log.push_back("self" + std::to_string(v));
+        e.RemoveListener(self);
+    });
+    IntCallback other([&](int v) { log.push_back("other" + std::to_string(v)); });
+    e.AddListener(self);
+    e.AddListener(other);
+    e.Invoke(1);
+    e.Invoke(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"self1", "other1", "other2"}));
+}
+
+TEST(BindableEvent, NestedInvokeWorksOnItsOwnSnapshot) {
+    std::vector<int> log;
+    BindableEvent<int> e;
+    IntCallback second([&](int v) { log.push_back(v * 10); });
+    IntCallback first([&](int v) {
+        log.push_back(v);
+        if (v == 1) {
+            e.AddListener(second);
+            e.Invoke(2);
+        }
+    });
+    e.AddListener(first);
+    e.Invoke(1);
+    // The inner invoke sees the entry added before it; the outer one does not.
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 20}));
+}
+
+}  // namespace
