@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/BindableEvent.h"
 #include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {

@@ -19,6 +19,7 @@ using Engine::AudioSource;
 Testing::EngineHarness::Options FiftyHertz() {
     Testing::EngineHarness::Options o;
     o.frameSeconds = 0.02f;
+    o.standardSystems = false;  // the fixture adds its own audio system
     return o;
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/ui/BindableEvent.h"
+
+namespace MorvaneSDK::Events::Responses {
+
+class BoolResponseEvent : public Engine::BindableEvent<bool> {};
+
+}  // namespace MorvaneSDK::Events::Responses

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/ui/BindableEvent.h"
+
+namespace MorvaneSDK::Events::Responses {
+
+class CharResponseEvent : public Engine::BindableEvent<char16_t> {};
+
+}  // namespace MorvaneSDK::Events::Responses

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/ui/BindableEvent.h"
+
+namespace MorvaneSDK::Events::Responses {
+
+class FloatResponseEvent : public Engine::BindableEvent<float> {};
+
+}  // namespace MorvaneSDK::Events::Responses

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/BindableEvent.h"
+
+namespace MorvaneSDK::Events::Responses {
+
+class GameObjectResponseEvent : public Engine::BindableEvent<Engine::Handle<Engine::GameObject>> {};
+
+}  // namespace MorvaneSDK::Events::Responses

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ui/BindableEvent.h"
+
+namespace MorvaneSDK::Events::Responses {
+
+class SByteResponseEvent : public Engine::BindableEvent<std::int8_t> {};
+
+}  // namespace MorvaneSDK::Events::Responses

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/ui/BindableEvent.h"
+#include "sdk/Runtime/Types/Vector4.h"
+
+namespace MorvaneSDK::Events::Responses {
+
+class Vector4ResponseEvent : public Engine::BindableEvent<MorvaneSDK::Vector4> {};
+
+}  // namespace MorvaneSDK::Events::Responses

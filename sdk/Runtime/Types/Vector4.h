@@ -1,0 +1,19 @@
+#pragma once
+
+namespace MorvaneSDK {
+
+// Four 32-bit floats; the 2D engine has no such kind, the framework's value assets do.
+struct Vector4 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 0.0f;
+
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+    // Component-wise; a not-a-number component never equals.
+    constexpr bool operator==(const Vector4&) const = default;
+};
+
+}  // namespace MorvaneSDK

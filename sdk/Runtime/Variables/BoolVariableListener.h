@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "sdk/Runtime/Events/Responses/BoolResponseEvent.h"
+#include "sdk/Runtime/Variables/BoolVariable.h"
+
+namespace MorvaneSDK::Variables {
+
+// Forwards a bool variable into onChanged: every change from creation to destruction (also while
+// disabled), and the current value when enabled and again when started.
+class BoolVariableListener : public Engine::Component {
+public:
+    ~BoolVariableListener() override;
+
+    BoolVariable* _variable = nullptr;  // shared asset, not owned
+    Events::Responses::BoolResponseEvent onChanged;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnValueChanged(bool value);
+    BoolVariable::Callback Callback() {
+        return BoolVariable::Callback::Bind<&BoolVariableListener::OnValueChanged>(this);
+    }
+    void Unregister();
+
+    bool registered_ = false;
+};
+
+}  // namespace MorvaneSDK::Variables

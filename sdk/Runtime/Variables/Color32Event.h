@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/ui/BindableEvent.h"
+#include "sdk/Runtime/Types/Color32.h"
+
+namespace MorvaneSDK::Variables {
+
+class Color32Event : public Engine::BindableEvent<MorvaneSDK::Color32> {};
+
+}  // namespace MorvaneSDK::Variables

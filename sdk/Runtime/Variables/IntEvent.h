@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ui/BindableEvent.h"
+
+namespace MorvaneSDK::Variables {
+
+class IntEvent : public Engine::BindableEvent<std::int32_t> {};
+
+}  // namespace MorvaneSDK::Variables

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/ui/BindableEvent.h"
+#include "sdk/Runtime/Types/LayerMask.h"
+
+namespace MorvaneSDK::Variables {
+
+class LayerMaskEvent : public Engine::BindableEvent<MorvaneSDK::LayerMask> {};
+
+}  // namespace MorvaneSDK::Variables

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/ui/BindableEvent.h"
+#include "sdk/Runtime/Types/Quaternion.h"
+
+namespace MorvaneSDK::Variables {
+
+class QuaternionEvent : public Engine::BindableEvent<MorvaneSDK::Quaternion> {};
+
+}  // namespace MorvaneSDK::Variables

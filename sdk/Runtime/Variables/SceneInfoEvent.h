@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/BindableEvent.h"
+#include "sdk/Runtime/Variables/SceneInfo.h"
+
+namespace MorvaneSDK::Variables {
+
+class SceneInfoEvent : public Engine::BindableEvent<std::shared_ptr<MorvaneSDK::Variables::SceneInfo>> {};
+
+}  // namespace MorvaneSDK::Variables

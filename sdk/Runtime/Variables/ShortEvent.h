@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ui/BindableEvent.h"
+
+namespace MorvaneSDK::Variables {
+
+class ShortEvent : public Engine::BindableEvent<std::int16_t> {};
+
+}  // namespace MorvaneSDK::Variables

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ui/BindableEvent.h"
+
+namespace MorvaneSDK::Variables {
+
+class UIntEvent : public Engine::BindableEvent<std::uint32_t> {};
+
+}  // namespace MorvaneSDK::Variables

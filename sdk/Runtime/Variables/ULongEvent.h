@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ui/BindableEvent.h"
+
+namespace MorvaneSDK::Variables {
+
+class ULongEvent : public Engine::BindableEvent<std::uint64_t> {};
+
+}  // namespace MorvaneSDK::Variables
