@@ -22,6 +22,7 @@ std::string AppUsage() {
            "  --seed N           seed of the random generator\n"
            "  --device NAME      act as a device profile: desktop, phone, notch, tall, small, tablet\n"
            "  --screenshot FILE  write the frame given by --frames (default 1) to a PNG file\n"
+           "  --remote-config-url URL  fetch remote configuration from this address\n"
            "  --help             show this text\n";
 }
 
@@ -77,6 +78,14 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             const std::string* v = value("--device");
             if (!v) return result;
             o.device = *v;
+        } else if (a == "--remote-config-url") {
+            const std::string* v = value("--remote-config-url");
+            if (!v) return result;
+            if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0) {
+                result.error = "--remote-config-url needs an http or https address";
+                return result;
+            }
+            o.remoteConfigUrl = *v;
         } else if (a == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v) return result;

@@ -17,6 +17,7 @@ struct AppOptions {
     bool help = false;
     std::string device;                   // a device profile name; empty: the default window
     std::filesystem::path screenshot;     // write the last frame (--frames N) to this PNG
+    std::string remoteConfigUrl;          // where the app services fetch remote configuration
 };
 
 struct ParseResult {

@@ -8,6 +8,7 @@
 #include "engine/systems/StandardSystems.h"
 #include "engine/window/HostOptions.h"
 #include "kit/ConfigManager/AppInit.h"
+#include "platform/AppServices/AppServicesSettings.h"
 
 int main(int argc, char** argv) {
     const auto parsed = Ricolith::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
                       options.dataDir.string());
 
     Engine::InstallStandardSystems(runtime);
+    if (!options.remoteConfigUrl.empty()) Platform::AppServices::AppServicesSettings::UseRemoteConfigUrl(options.remoteConfigUrl);
     OvKit::AppInit::OnRuntimeInitialized();
 
     Engine::HostOptions host;

@@ -1,11 +1,37 @@
 #include "kit/ConfigManager/AppInit.h"
 
+#include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "kit/AdNetworksManager/EarlyInters.h"
+#include "kit/FirebaseInitializer/FirebaseInitializer.h"
+#include "kit/FirebaseMessagingController/FirebaseMessagingController.h"
+#include "kit/FirebaseRemoteConfigController/FirebaseRemoteConfigController.h"
+#include "kit/IosCompabilty/IosCompabilityController.h"
+#include "kit/MobileNativePopups/MobileNativePopupsController.h"
+#include "kit/NoInternetPopup/NoInternetChecker.h"
+#include "kit/PushController/PushController.h"
+#include "kit/RateUsPopup/RateUsPopupController.h"
+#include "kit/ScoreStatsSender/NetworkStatsSender.h"
+#include "kit/UserIdController/UserIdController.h"
+
 namespace OvKit {
 
 // The service classes in the order they are declared in the program; the bootstrap moves
 // ServicesInitializer to the front. A service joins this table when it is written.
 std::vector<ServiceType> AppInit::GetTypesInit() {
-    return {};
+    return {
+        {"AdNetworksManager", &AdNetworksManager::InitializeService},
+        {"FirebaseRemoteConfigController", &FirebaseRemoteConfigController::InitializeService},
+        {"MobileNativePopupsController", &MobileNativePopupsController::InitializeService},
+        {"RateUsPopupController", &RateUsPopupController::InitializeService},
+        {"NetworkStatsSender", &NetworkStatsSender::InitializeService},
+        {"UserIdController", &UserIdController::InitializeService},
+        {"IosCompabilityController", &IosCompabilityController::InitializeService},
+        {"NoInternetChecker", &NoInternetChecker::InitializeService},
+        {"PushController", &PushController::InitializeService},
+        {"FirebaseInitializer", &FirebaseServices::FirebaseInitializer::InitializeService},
+        {"FirebaseMessagingController", &FirebaseServices::FirebaseMessagingController::InitializeService},
+        {"EarlyInters", &AdNetworks::EarlyInters::InitializeService},
+    };
 }
 
 }  // namespace OvKit

@@ -21,10 +21,47 @@ void PrintHelp() {
         "Usage: ricolith-platform-server [options]\n"
         "  --port N        port to listen on (default 0: a free port, printed at start)\n"
         "  --host HOST     loopback address to bind (default 127.0.0.1; other hosts are refused)\n"
-        "  --config FILE   serve this JSON file at GET %s\n"
+        "  --config FILE   serve this JSON file at GET %s, read again for every request (edit it\n"
+        "                  to change the answer)\n"
+        "  --config-mode M how GET %s answers: ok (default), status:CODE, hang:SECONDS or broken\n"
         "  --help          this text\n"
         "Prints \"listening on <base URL>\" once ready; stops on SIGINT or SIGTERM.\n",
-        ConfigPath);
+        ConfigPath, ConfigPath);
+}
+
+std::string ReadFile(const std::string& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    ok = static_cast<bool>(in);
+    return content.str();
+}
+
+// ok, status:CODE, hang:SECONDS or broken; false when the mode is not one of them.
+bool ScriptConfigMode(Tools::PlatformServer& server, const std::string& mode) {
+    if (mode == "ok") return true;
+    if (mode == "broken") {
+        server.ScriptBrokenBody("GET", ConfigPath, Tools::BrokenBody::TruncatedJson);
+        return true;
+    }
+    const auto colon = mode.find(':');
+    if (colon == std::string::npos) return false;
+    const std::string kind = mode.substr(0, colon);
+    const std::string value = mode.substr(colon + 1);
+    char* end = nullptr;
+    if (kind == "status") {
+        const long code = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0' || code < 100 || code > 599) return false;
+        server.ScriptStatus("GET", ConfigPath, static_cast<int>(code));
+        return true;
+    }
+    if (kind == "hang") {
+        const double seconds = std::strtod(value.c_str(), &end);
+        if (value.empty() || *end != '\0' || !(seconds >= 0.0)) return false;
+        server.ScriptHang("GET", ConfigPath, seconds);
+        return true;
+    }
+    return false;
 }
 
 bool ParsePort(const std::string& text, int& port) {
@@ -41,6 +78,7 @@ int main(int argc, char** argv) {
     int port = 0;
     std::string host = "127.0.0.1";
     std::string configFile;
+    std::string configMode = "ok";
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -56,6 +94,8 @@ int main(int argc, char** argv) {
             host = argv[++i];
         } else if (arg == "--config" && hasValue) {
             configFile = argv[++i];
+        } else if (arg == "--config-mode" && hasValue) {
+            configMode = argv[++i];
         } else {
             std::fprintf(stderr, "ricolith-platform-server: unknown or incomplete option %.*s (see --help)\n",
                          static_cast<int>(arg.size()), arg.data());
@@ -70,16 +110,20 @@ int main(int argc, char** argv) {
 
     Tools::PlatformServer server;
     if (!configFile.empty()) {
-        std::ifstream in(configFile, std::ios::binary);
-        std::stringstream content;
-        content << in.rdbuf();
-        if (!in || !nlohmann::json::accept(content.str())) {
+        bool read = false;
+        if (!nlohmann::json::accept(ReadFile(configFile, read)) || !read) {
             std::fprintf(stderr, "ricolith-platform-server: %s is missing or not valid JSON\n", configFile.c_str());
             return 1;
         }
-        server.Route("GET", ConfigPath, [body = content.str()](const Tools::ServerRequest&) {
-            return Tools::ServerAnswer::Json(body);
+        server.Route("GET", ConfigPath, [configFile](const Tools::ServerRequest&) {
+            bool ok = false;
+            std::string body = ReadFile(configFile, ok);
+            return ok ? Tools::ServerAnswer::Json(std::move(body)) : Tools::ServerAnswer::Status(503, "config file unreadable");
         });
+    }
+    if (!ScriptConfigMode(server, configMode)) {
+        std::fprintf(stderr, "ricolith-platform-server: --config-mode takes ok, status:CODE, hang:SECONDS or broken\n");
+        return 2;
     }
 
     // Blocked before the server's threads start, so that they inherit the mask and sigwait below

@@ -1,0 +1,1 @@
+target_sources(game PRIVATE ${MODULE_DIR}/GameScenes.cpp ${MODULE_DIR}/GameplayScene.cpp ${MODULE_DIR}/GameplaySessionStarter.cpp)

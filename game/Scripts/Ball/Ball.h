@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "game/Scripts/Ball/IBall.h"
+#include "game/Scripts/Events/FrameworkTypes.h"
+
+namespace Engine {
+class SpriteRenderer;
+}
+
+namespace Ricolith {
+
+class IBallCollision;
+class IBallMovement;
+class IBallSkin;
+class PointerSettings;
+class ShopItemVariable;
+class ShopSettings;
+class SkinSettings;
+
+// A ball: the display ball on the launcher, or a copy of it in flight. Its body sits on this
+// object and its collider on a child; the movement and collision parts exist only after Init.
+class Ball final : public Engine::Component, public IBall {
+public:
+    Ball();
+    ~Ball() override;
+
+    Engine::Transform& Transform() const override;
+    Engine::Rigidbody2D* Rigidbody() const override { return _ballRigidBody; }
+    Engine::Collider2D* Collider() const override { return _collider; }
+    bool IsSpeedUp() const override;
+    bool IsMainBall() const override { return _isMainBall; }
+    void Init() override;
+    void Shoot(float shootDirection) override;
+    bool IsUsingExponentialSpeed() const override;
+    void RefreshCollider() override {}
+    bool IsFirstBall() const override;
+
+    IBallMovement* Movement() const { return _ballMovement.get(); }
+    IBallCollision* CollisionPart() const { return _ballCollision.get(); }
+    // The template a copy of this ball is made from.
+    const std::string& TemplatePath() const { return templatePath_; }
+
+    // Scene data.
+    ShopSettings* _shopSettings = nullptr;
+    SkinSettings* _skinSettings = nullptr;
+    PointerSettings* _pointerSettings = nullptr;
+    GameEvent* _allBricksAreCleared = nullptr;
+    GameEvent* _mainBallSpriteChanged = nullptr;
+    GameEvent* _firstBallReturnedToPointer = nullptr;
+    GameEvent* _returnBallsRequestedByPlayer = nullptr;
+    ShopItemVariable* _shopItemToUse = nullptr;
+    FloatGameEvent* _ballSpeedUpGameEvent = nullptr;
+    Engine::SpriteRenderer* _skinRenderer = nullptr;
+    Engine::Rigidbody2D* _ballRigidBody = nullptr;
+    Engine::Collider2D* _collider = nullptr;
+    std::string templatePath_;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
+
+private:
+    void DisposeParts();
+
+    bool _isMainBall = false;
+    std::unique_ptr<IBallMovement> _ballMovement;
+    std::unique_ptr<IBallCollision> _ballCollision;
+    std::unique_ptr<IBallSkin> _ballSkin;
+};
+
+}  // namespace Ricolith

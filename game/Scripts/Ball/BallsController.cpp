@@ -1,0 +1,96 @@
+#include "game/Scripts/Ball/BallsController.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
+#include "game/Scripts/Ball/Ball.h"
+#include "game/Scripts/Ball/BallsContainer.h"
+#include "game/Scripts/Pointer.h"
+
+namespace Ricolith {
+
+BallsController::BallsController() { instance = this; }
+BallsController::~BallsController() {
+    if (instance == this) instance = nullptr;
+}
+
+bool BallsController::HasActiveBalls() const { return !_activeBalls.empty(); }
+int BallsController::ActiveBallCount() const { return static_cast<int>(_activeBalls.size()); }
+
+IBall* BallsController::FirstBall() const { return _firstBall.Get(); }
+
+std::vector<Ball*> BallsController::ActiveBalls() const {
+    std::vector<Ball*> out;
+    for (const auto& b : _activeBalls)
+        if (Ball* ball = b.Get()) out.push_back(ball);
+    return out;
+}
+
+IBall* BallsController::SpawnNewBall(IBall* mainBall) {
+    auto* templateBall = dynamic_cast<Ball*>(mainBall);
+    if (!templateBall || !Pointer::instance) return nullptr;
+    Engine::Transform* container = BallsContainer::instance ? &BallsContainer::instance->transform() : nullptr;
+    Engine::GameObject* copy = Engine::Instantiate(templateBall->TemplatePath(), container);
+    Ball* ball = copy ? copy->GetComponent<Ball>() : nullptr;
+    if (!ball) return nullptr;
+    const Engine::Vector3 at = Pointer::instance->transform().Position();
+    copy->transform().SetPosition({at.x, at.y, 0.0f});
+    copy->transform().SetRotation(0.0f);
+    if (_activeBalls.empty()) _firstBall = ball;
+    _activeBalls.emplace_back(ball);
+    return ball;
+}
+
+void BallsController::KillBall(IBall* ball) {
+    auto* b = dynamic_cast<Ball*>(ball);
+    if (!b) return;
+    const auto it = std::find_if(_activeBalls.begin(), _activeBalls.end(), [&](const auto& h) { return h.Is(b); });
+    if (it != _activeBalls.end()) _activeBalls.erase(it);
+    if (_firstBall.Is(b)) {
+        _firstBallPosition = b->transform().Position();
+        if (Pointer::instance) Pointer::instance->ShowFirstBallDropPoint(_firstBallPosition);
+    }
+    Engine::Destroy(&b->gameObject());
+    CheckIfAllBallsReturned();
+}
+
+void BallsController::CheckIfAllBallsReturned() {
+    if (!_activeBalls.empty() || _shootingSequentially) return;
+    if (Pointer::instance) Pointer::instance->MoveToBallInstantly(_firstBallPosition);
+    if (_allBallsReturnedToPointer) _allBallsReturnedToPointer->Raise();
+}
+
+void BallsController::ClearBalls() {
+    while (!_activeBalls.empty()) {
+        Engine::Handle<Ball> last = _activeBalls.back();
+        _activeBalls.pop_back();
+        if (Ball* ball = last.Get()) Engine::Destroy(&ball->gameObject());
+    }
+}
+
+void BallsController::OnShootingSequenceCompleted() {
+    _shootingSequentially = false;
+    CheckIfAllBallsReturned();
+}
+
+void BallsController::OnEnable() {
+    if (_newGameSessionStarted) _newGameSessionStarted->AddListener(Engine::Action::Bind<&BallsController::ClearBalls>(this));
+    if (_shootingSequenceStarted)
+        _shootingSequenceStarted->AddListener(Engine::Action::Bind<&BallsController::OnShootingSequenceStarted>(this));
+    if (_shootingSequenceCompleted)
+        _shootingSequenceCompleted->AddListener(Engine::Action::Bind<&BallsController::OnShootingSequenceCompleted>(this));
+}
+
+void BallsController::OnDisable() {
+    if (_newGameSessionStarted)
+        _newGameSessionStarted->RemoveListener(Engine::Action::Bind<&BallsController::ClearBalls>(this));
+    if (_shootingSequenceStarted)
+        _shootingSequenceStarted->RemoveListener(Engine::Action::Bind<&BallsController::OnShootingSequenceStarted>(this));
+    if (_shootingSequenceCompleted)
+        _shootingSequenceCompleted->RemoveListener(
+            Engine::Action::Bind<&BallsController::OnShootingSequenceCompleted>(this));
+}
+
+}  // namespace Ricolith

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+#include "game/Scripts/Events/FrameworkTypes.h"
+
+namespace Ricolith {
+
+class Ball;
+class IBall;
+
+// The balls in flight, in spawn order. Decides where the next turn starts (the first ball of a
+// volley to come down) and when the turn is over (no ball left and no volley being fired).
+class BallsController final : public Engine::Component {
+public:
+    static inline BallsController* instance = nullptr;
+
+    BallsController();
+    ~BallsController() override;
+
+    bool HasActiveBalls() const;
+    int ActiveBallCount() const;
+    IBall* FirstBall() const;
+    // The balls in flight, transient: valid until the next ball is spawned or taken out.
+    std::vector<Ball*> ActiveBalls() const;
+    Engine::Vector3 FirstBallPosition() const { return _firstBallPosition; }
+    bool IsShootingSequentially() const { return _shootingSequentially; }
+
+    // A copy of the display ball at the launcher, under the balls container.
+    IBall* SpawnNewBall(IBall* mainBall);
+    void KillBall(IBall* ball);
+    void CheckIfAllBallsReturned();
+    void ClearBalls();
+
+    // Scene data.
+    GameEvent* _newGameSessionStarted = nullptr;
+    GameEvent* _allBallsReturnedToPointer = nullptr;
+    GameEvent* _shootingSequenceStarted = nullptr;
+    GameEvent* _shootingSequenceCompleted = nullptr;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnShootingSequenceStarted() { _shootingSequentially = true; }
+    void OnShootingSequenceCompleted();
+
+    std::vector<Engine::Handle<Ball>> _activeBalls;
+    Engine::Handle<Ball> _firstBall;
+    Engine::Vector3 _firstBallPosition;
+    bool _shootingSequentially = false;
+};
+
+}  // namespace Ricolith

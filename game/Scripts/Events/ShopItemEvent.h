@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/ui/BindableEvent.h"
+#include "game/Scripts/Settings/SkinParameters.h"
+
+namespace Ricolith {
+
+class ShopItemEvent : public Engine::BindableEvent<SkinParametersRef> {};
+
+}  // namespace Ricolith

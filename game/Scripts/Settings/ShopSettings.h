@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/json/Json.h"
+#include "engine/render/Sprite.h"
+
+namespace Ricolith {
+
+// The ball skins in shop order and their prices.
+class ShopSettings final : public Engine::Asset {
+public:
+    const std::string& ShopItemToUsePlayerPrefString() const { return _shopItemToUsePlayerPrefString; }
+    const std::vector<std::shared_ptr<Engine::Sprite>>& BallSkinVisuals() const { return _ballSkinVisuals; }
+
+    // The sprite of that name; else the first skin sprite there is; else none.
+    std::shared_ptr<Engine::Sprite> GetBallSkinSprite(const std::string& skinName) const;
+    // The base price x1 for indices 0-3, x2 for 4-12, x3 from 13 on.
+    std::int32_t GetSkinCost(int skinShopIndex) const;
+    // The name of the first skin sprite, else the empty text.
+    std::string GetDefaultSkinName() const;
+
+    // Replaces the skins and rebuilds the name map (the after-load step).
+    void SetBallSkinVisuals(std::vector<std::shared_ptr<Engine::Sprite>> sprites);
+
+    std::int32_t _defaultSkinCost = 200;
+    // Asset data: the skin names in shop order; the assets loader draws a sprite for each.
+    std::vector<std::string> _ballSkinNames;
+
+    ENGINE_JSON_RECORD(ShopSettings, _defaultSkinCost, _ballSkinNames)
+
+private:
+    std::string _shopItemToUsePlayerPrefString = "SHOPITEMTOUSE";
+    std::vector<std::shared_ptr<Engine::Sprite>> _ballSkinVisuals;
+    std::map<std::string, std::shared_ptr<Engine::Sprite>> _ballSkinNameMap;
+};
+
+}  // namespace Ricolith

@@ -1,0 +1,3 @@
+target_sources(kit PRIVATE
+  ${MODULE_DIR}/AdNetworksManager.cpp
+  ${MODULE_DIR}/BannerOverlay.cpp)

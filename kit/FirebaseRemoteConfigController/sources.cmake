@@ -1,0 +1,3 @@
+target_sources(kit PRIVATE
+  ${MODULE_DIR}/FirebaseRemoteConfigController.cpp
+  ${MODULE_DIR}/RemoteValuesSource.cpp)

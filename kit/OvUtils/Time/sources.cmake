@@ -1,0 +1,3 @@
+target_sources(kit PRIVATE
+  ${MODULE_DIR}/ElapsedTimeTracker.cpp
+  ${MODULE_DIR}/TimeUtils.cpp)

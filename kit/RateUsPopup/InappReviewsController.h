@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/routines/Routine.h"
+#include "engine/store/ReviewOperations.h"
+
+namespace OvKit {
+
+// Starts the store's in-app review flow: a ticket request, then the launch with it. Nothing
+// waits for or reads the player's rating.
+class InappReviewsController {
+public:
+    static void Show();
+
+private:
+    static Engine::Routine RequestReview();
+    static Engine::Routine LaunchReview();
+    static inline std::optional<Engine::ReviewTicket> _playReviewInfo;
+};
+
+}  // namespace OvKit

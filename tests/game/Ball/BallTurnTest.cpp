@@ -1,0 +1,156 @@
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/time/Time.h"
+#include "game/GameAssets/GameAssets.h"
+#include "game/Scripts/Ball/Ball.h"
+#include "game/Scripts/Ball/BallMovement.h"
+#include "game/Scripts/Ball/BallsController.h"
+#include "game/Scripts/GameBounds.h"
+#include "game/Scripts/GameManager/MainBall.h"
+#include "game/Scripts/Pointer.h"
+#include "game/Scripts/ScoreHandler.h"
+#include "game/Scripts/ShootHandler.h"
+#include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "tests/game/support/GameHarness.h"
+
+using Testing::EventCounter;
+using Testing::GameHarness;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+Ricolith::BallMovement* MovementOf(const Ricolith::Ball* ball) {
+    return dynamic_cast<Ricolith::BallMovement*>(ball->Movement());
+}
+
+}  // namespace
+
+TEST(BallsController, TurnRunsFromPressToTheReturnOfTheLastBall) {
+    GameHarness game;
+    game.WaitUntilPlayable();
+    const auto& assets = game.Assets();
+    game.Shooter().OverwriteAmmoAmount(5);
+    EventCounter started(assets.shootingSequenceStarted);
+    EventCounter completed(assets.shootingSequenceCompleted);
+    EventCounter returned(assets.allBallsReturnedToPointer);
+    const int scoreBefore = game.Score().score();
+    const float launcherY = game.Launcher().transform().Position().y;
+
+    game.PressAndRelease(game.AimPoint(25.0f));
+
+    std::vector<double> spawnTimes;
+    std::set<std::uint64_t> seen;
+    std::map<std::uint64_t, float> glideDistance;
+    bool firstDown = false;
+    Engine::Vector3 landing;
+    for (int frame = 0; frame < 60 * 40 && returned.Count() == 0; ++frame) {
+        game.Step();
+        const std::vector<Ricolith::Ball*> balls = game.Balls().ActiveBalls();
+        for (Ricolith::Ball* b : balls)
+            if (seen.insert(b->InstanceId()).second) spawnTimes.push_back(Engine::Time::GameTime());
+        if (!firstDown && !seen.empty() && game.Balls().FirstBall() == nullptr) {
+            firstDown = true;
+            landing = game.Balls().FirstBallPosition();
+            EXPECT_LT(landing.y, launcherY);
+            const Engine::Vector3 marker = game.Launcher().BallsDestinationPosition();
+            EXPECT_FLOAT_EQ(marker.x, Ricolith::GameBounds::ClampX(landing.x));
+            EXPECT_FLOAT_EQ(marker.y, launcherY);
+        }
+        for (Ricolith::Ball* b : balls) {
+            const Ricolith::BallMovement* m = MovementOf(b);
+            ASSERT_NE(m, nullptr);
+            if (!m->ShouldReturnToPointer() || m->MoveToPointerTime() <= 0.0f) continue;
+            // A gliding ball is out of the physics and closes in at 8 units per second at most.
+            EXPECT_FALSE(b->Rigidbody()->Simulated());
+            const Engine::Vector3 p = b->transform().Position();
+            const Engine::Vector3 target = game.Launcher().BallsDestinationPosition();
+            const float d = std::hypot(p.x - target.x, p.y - target.y);
+            if (auto it = glideDistance.find(b->InstanceId()); it != glideDistance.end() && firstDown) {
+                EXPECT_LE(it->second - d, Ricolith::BallMovement::PointerReturnVelocity * kFrame + 1e-4);
+            }
+            glideDistance[b->InstanceId()] = d;
+        }
+        if (returned.Count() == 1) {
+            EXPECT_FALSE(game.Shooter().IsShootingSequentially);
+            EXPECT_FALSE(game.Balls().HasActiveBalls());
+        }
+    }
+
+    ASSERT_EQ(returned.Count(), 1);
+    ASSERT_EQ(spawnTimes.size(), 5u);
+    for (std::size_t i = 1; i < spawnTimes.size(); ++i)
+        EXPECT_NEAR(spawnTimes[i] - spawnTimes[i - 1], 0.1, kFrame + 1e-6) << "ball " << i;
+    EXPECT_EQ(started.Count(), 1);
+    EXPECT_EQ(completed.Count(), 1);
+    EXPECT_TRUE(firstDown);
+    EXPECT_FALSE(glideDistance.empty()) << "the later balls glide to the landing point";
+    EXPECT_FLOAT_EQ(game.Launcher().transform().Position().x, Ricolith::GameBounds::ClampX(landing.x));
+    EXPECT_TRUE(Ricolith::MainBall::instance->gameObject().ActiveSelf());
+    game.Step();
+    EXPECT_EQ(game.Score().score(), scoreBefore + 1);
+    EXPECT_EQ(assets.remainingBallsToShootSequentially->Value(), 5);
+}
+
+TEST(BallsController, TurnWaitsForTheVolleyWhenTheFirstBallIsBackEarly) {
+    GameHarness game;
+    game.WaitUntilPlayable();
+    const auto& assets = game.Assets();
+    game.Shooter().OverwriteAmmoAmount(40);
+    EventCounter completed(assets.shootingSequenceCompleted);
+    EventCounter returned(assets.allBallsReturnedToPointer);
+
+    game.PressAndRelease(game.AimPoint(0.0f));
+    bool firstBackDuringVolley = false;
+    for (int frame = 0; frame < 60 * 60 && returned.Count() == 0; ++frame) {
+        game.Step();
+        if (game.Shooter().IsShootingSequentially && game.Balls().FirstBall() == nullptr &&
+            game.Balls().HasActiveBalls())
+            firstBackDuringVolley = true;
+        if (completed.Count() == 0) {
+            EXPECT_EQ(returned.Count(), 0);
+        }
+    }
+    EXPECT_TRUE(firstBackDuringVolley);
+    EXPECT_EQ(completed.Count(), 1);
+    EXPECT_EQ(returned.Count(), 1);
+}
+
+TEST(BallsController, ReturnRequestCutsTheVolleyShortAndCallsEveryBallHome) {
+    GameHarness game;
+    game.WaitUntilPlayable();
+    const auto& assets = game.Assets();
+    game.Shooter().OverwriteAmmoAmount(10);
+    EventCounter completed(assets.shootingSequenceCompleted);
+    EventCounter returned(assets.allBallsReturnedToPointer);
+
+    game.PressAndRelease(game.AimPoint(-30.0f));
+    game.StepUntil(120, [&] { return game.Balls().ActiveBallCount() == 3; }, "three balls out");
+    assets.returnBallsRequestedByPlayer->Raise();
+    EXPECT_FALSE(game.Shooter().IsShootingSequentially);
+    EXPECT_EQ(completed.Count(), 1);
+    game.Step();
+    for (Ricolith::Ball* b : game.Balls().ActiveBalls()) EXPECT_TRUE(MovementOf(b)->ShouldReturnToPointer());
+
+    int most = 0;
+    game.StepUntil(
+        60 * 3,
+        [&] {
+            most = std::max(most, game.Balls().ActiveBallCount());
+            return returned.Count() == 1;
+        },
+        "every ball glides home");
+    EXPECT_LE(most, 3) << "no ball is fired after the request";
+    EXPECT_EQ(completed.Count(), 1);
+    EXPECT_EQ(assets.remainingBallsToShootSequentially->Value(), 10);
+
+    game.StepSeconds(0.5);
+    EXPECT_EQ(game.Ads().InterstitialRequestCount(), 1u);
+}

@@ -1,0 +1,104 @@
+#include "tests/game/support/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+#include "engine/device/Screen.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "game/GameAssets/GameAssets.h"
+#include "game/Scenes/GameScenes.h"
+#include "game/Scripts/Ball/BallsController.h"
+#include "game/Scripts/GameBounds.h"
+#include "game/Scripts/GameManager/GameManager.h"
+#include "game/Scripts/Pointer.h"
+#include "game/Scripts/ScoreHandler.h"
+#include "game/Scripts/ShootHandler.h"
+#include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "kit/AdNetworksManager/EarlyInters.h"
+#include "kit/ConfigManager/AppInit.h"
+#include "kit/MobileNativePopups/MobileNativePopupsController.h"
+
+namespace Testing {
+
+namespace {
+EngineHarness::Options EngineOptions(const GameHarness::Options& o) {
+    EngineHarness::Options e;
+    e.dataDir = o.dataDir;
+    e.seed = o.seed;
+    e.frameSeconds = 1.0f / 60.0f;
+    e.fixedDeltaTime = 0.02f;
+    return e;
+}
+}  // namespace
+
+EventCounter::EventCounter(Ricolith::GameEvent* event) : event_(event) {
+    action_ = Engine::Action([this] {
+        ++count_;
+        lastGameTime_ = Engine::Time::GameTime();
+    });
+    event_->AddListener(action_);
+}
+
+EventCounter::~EventCounter() { event_->RemoveListener(action_); }
+
+GameHarness::GameHarness() : GameHarness(Options{}) {}
+
+GameHarness::GameHarness(Options options) : options_(std::move(options)), engine_(EngineOptions(options_)) {
+    Engine::Screen::Reset();
+    input_ = &Engine::InputSystem::Install(engine_.Runtime()).Scripted();
+    OvKit::AppInit::InitializeServices({
+        {"AdNetworksManager", &AdNetworksManager::InitializeService},
+        {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},
+        {"EarlyInters", &OvKit::AdNetworks::EarlyInters::InitializeService},
+    });
+    Ricolith::RegisterGameScenes(engine_.Runtime());
+    const int variantId = options_.variant == GameVariant::NewFeature ? 1 : 0;
+    const std::string scene = Ricolith::SelectGameplayScene(variantId);
+    if (options_.beforeLoad) options_.beforeLoad();
+    engine_.Runtime().Scenes().LoadScene(scene);
+}
+
+GameHarness::~GameHarness() = default;
+
+const Ricolith::GameAssets& GameHarness::Assets() const { return Ricolith::GameAssets::Get(); }
+
+void GameHarness::WaitUntilPlayable() {
+    StepUntil(120,
+              [] {
+                  return Ricolith::GameManager::instance && Ricolith::GameManager::instance->IsGameRunning() &&
+                         Ricolith::GameBounds::instance && Ricolith::GameBounds::instance->IsGameBoundsReady();
+              },
+              "the game runs and the play field is measured");
+}
+
+bool GameHarness::WaitUntilTurnOver(int maxFrames) {
+    return StepUntil(maxFrames, [this] { return !Shooter().IsShootingSequentially && !Balls().HasActiveBalls(); },
+                     "the volley is over and every ball is back");
+}
+
+Engine::Vector2 GameHarness::ScreenPoint(Engine::Vector2 world) const {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const Engine::Vector3 s = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
+    return {s.x, s.y};
+}
+
+void GameHarness::PressAndRelease(Engine::Vector2 world) {
+    const Engine::Vector2 at = ScreenPoint(world);
+    input_->Press(at).Release();
+}
+
+Engine::Vector2 GameHarness::AimPoint(float degrees, float distance) const {
+    const Engine::Vector3 p = Launcher().transform().Position();
+    const Engine::Vector2 d = Engine::Vector2::Up().Rotated(degrees);
+    return {p.x + d.x * distance, p.y + d.y * distance};
+}
+
+Ricolith::GameManager& GameHarness::Manager() const { return *Ricolith::GameManager::instance; }
+Ricolith::ShootHandler& GameHarness::Shooter() const { return *Ricolith::ShootHandler::instance; }
+Ricolith::BallsController& GameHarness::Balls() const { return *Ricolith::BallsController::instance; }
+Ricolith::Pointer& GameHarness::Launcher() const { return *Ricolith::Pointer::instance; }
+Ricolith::Scripts::ScoreHandler& GameHarness::Score() const { return *Ricolith::Scripts::ScoreHandler::instance; }
+AdNetworksManager& GameHarness::Ads() const { return *AdNetworksManager::instance(); }
+
+}  // namespace Testing

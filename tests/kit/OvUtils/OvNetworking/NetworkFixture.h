@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/net/Network.h"
+#include "tests/support/EngineHarness.h"
+#include "tools/platform_server/PlatformServer.h"
+
+namespace Testing {
+
+// The local platform server and a headless engine. Frames are stepped with exact game time while
+// the transfers move on in real time.
+class NetworkFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Network::SetReachabilityOverride(true);
+        ASSERT_TRUE(server.Start());
+    }
+    void TearDown() override { Engine::Network::SetReachabilityOverride(std::nullopt); }
+
+    std::string Url(const std::string& pathAndQuery) const { return server.BaseUrl() + pathAndQuery; }
+
+    // Steps frames, letting real time pass between them, until the predicate holds; a test failure
+    // after maxRealSeconds.
+    bool StepUntilReal(const std::function<bool()>& predicate, double maxRealSeconds = 20.0) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxRealSeconds);
+        while (!predicate()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "condition not reached in " << maxRealSeconds << " s of real time";
+                return false;
+            }
+            engine.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // Declared first: it outlives the engine's connections.
+    Tools::PlatformServer server;
+    EngineHarness engine;
+};
+
+}  // namespace Testing

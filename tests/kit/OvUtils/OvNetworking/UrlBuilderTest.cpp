@@ -1,0 +1,70 @@
+#include "kit/OvUtils/OvNetworking/UrlBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "kit/OvUtils/OvNetworking/OvNetworkingSettings.h"
+#include "kit/OvUtils/RemoteValues/RemoteValues.h"
+#include "tests/support/EngineHarness.h"
+
+namespace {
+
+using OvKit::UrlBuilder;
+
+TEST(UrlBuilder, BuildsPathAndQuery) {
+    EXPECT_EQ(UrlBuilder::Build("B", "get/x", UrlBuilder::QueryData{}), "B/get/x");
+    EXPECT_EQ(UrlBuilder::Build("B", "get/x", std::nullopt), "B/get/x");
+    EXPECT_EQ(UrlBuilder::Build("B", "get/x", UrlBuilder::QueryData{{"a", "1"}, {"b", ""}, {"c", "x y"}}),
+              "B/get/x?a=1&c=x%20y");
+    EXPECT_EQ(UrlBuilder::Build("B", "get/x", UrlBuilder::QueryData{{"b", ""}, {"a", "1"}}), "B/get/x?a=1");
+    // Every trailing "?" goes, the endpoint's own included.
+    EXPECT_EQ(UrlBuilder::Build("B", "get/x??", UrlBuilder::QueryData{}), "B/get/x");
+}
+
+TEST(UrlBuilder, ParamsStringTable) {
+    struct Case {
+        std::optional<UrlBuilder::QueryData> data;
+        bool append;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, true, ""},
+        {UrlBuilder::QueryData{}, true, ""},
+        {UrlBuilder::QueryData{{"k", "v"}}, true, "&k=v"},
+        {UrlBuilder::QueryData{{"k", "v"}}, false, "k=v"},
+        {UrlBuilder::QueryData{{"k", std::nullopt}, {"e", ""}}, true, ""},
+        {UrlBuilder::QueryData{{"v", "a+b/c=d&e"}}, false, "v=a%2Bb%2Fc%3Dd%26e"},
+        {UrlBuilder::QueryData{{"v", "é"}}, false, "v=%C3%A9"},
+        {UrlBuilder::QueryData{{"ключ", "~-._AZaz09*'()!"}}, false, "%D0%BA%D0%BB%D1%8E%D1%87=~-._AZaz09%2A%27%28%29%21"},
+        {UrlBuilder::QueryData{{"z", "2"}, {"a", "1"}}, false, "z=2&a=1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UrlBuilder::ToParamsString(c.data, c.append), c.expected);
+}
+
+class FixedSource final : public OvKit::IRemoteValueSource {
+public:
+    bool IsUpdated() const override { return true; }
+    std::int64_t FetchStamp() const override { return 1; }
+    std::optional<std::string> FetchedText(const std::string& key) const override {
+        if (key == "kr_api_base_url") return std::string("https://remote.example/games");
+        return std::nullopt;
+    }
+    bool IsServicesReady() const override { return true; }
+};
+
+TEST(UrlBuilder, BaseUrlComesFromRemoteThenCacheThenSettings) {
+    Testing::EngineHarness engine;
+    OvKit::OvNetworkingSettings::i().apiBaseUrlDefault = "https://default.example/games";
+    EXPECT_EQ(UrlBuilder::ApiBaseUrl(), "https://default.example/games");
+    Engine::PlayerPrefs::SetString("kr_api_base_url_cached", "https://cached.example/games");
+    EXPECT_EQ(UrlBuilder::ApiBaseUrl(), "https://cached.example/games");
+    EXPECT_EQ(UrlBuilder::Build("get/x", UrlBuilder::QueryData{{"a", "1"}}), "https://cached.example/games/get/x?a=1");
+
+    FixedSource source;
+    OvKit::RemoteValues::SetSource(&source);
+    EXPECT_EQ(UrlBuilder::ApiBaseUrl(), "https://remote.example/games");
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("kr_api_base_url_cached"), "https://remote.example/games");
+    OvKit::RemoteValues::SetSource(nullptr);
+}
+
+}  // namespace

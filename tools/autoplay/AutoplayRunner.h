@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "tools/autoplay/AutoplayOptions.h"
+
+namespace Engine {
+class Runtime;
+class ScriptedInput;
+}  // namespace Engine
+
+namespace Autoplay {
+
+struct TurnResult {
+    int turn = 0;
+    int score = 0;
+    int balls = 0;
+    int frames = 0;
+    double milliseconds = 0.0;
+    bool gameOver = false;
+};
+
+// Plays the gameplay scene of a runtime: waits for a playable turn, aims at random within the aim
+// limit (its own generator, so the game's random draws are not disturbed), fires and steps frames
+// of exactly 1/60 s until every ball is back.
+class AutoplayRunner {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+    AutoplayRunner(Engine::Runtime& runtime, Engine::ScriptedInput& input, const AutoplayOptions& options);
+
+    // Steps until a game runs and the play field is measured; false when it never comes.
+    bool WaitUntilPlayable(int maxFrames);
+    // One turn; false (with the reason in error) when it could not be played or did not end.
+    bool PlayTurn(int turn, TurnResult& result, std::string& error);
+
+private:
+    void Step();
+    float ChooseAngle(float limit);
+    Engine::Vector2 ScreenPointAtAngle(float degrees) const;
+
+    Engine::Runtime& runtime_;
+    Engine::ScriptedInput& input_;
+    AutoplayOptions options_;
+    std::mt19937_64 random_;
+};
+
+}  // namespace Autoplay
