@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/systems/StandardSystems.h"
 #include "engine/window/HostOptions.h"
+#include "game/Scenes/GameScenes.h"
 #include "kit/ConfigManager/AppInit.h"
 #include "platform/AppServices/AppServicesSettings.h"
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     Engine::InstallStandardSystems(runtime);
     if (!options.remoteConfigUrl.empty()) Platform::AppServices::AppServicesSettings::UseRemoteConfigUrl(options.remoteConfigUrl);
     OvKit::AppInit::OnRuntimeInitialized();
+    Ricolith::RegisterGameScenes(runtime);
+    runtime.Scenes().LoadScene(Ricolith::SelectGameplayScene());
 
     Engine::HostOptions host;
     host.headless = options.headless;
