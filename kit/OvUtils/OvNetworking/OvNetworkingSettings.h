@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/http/HttpRequest.h"
 #include "kit/ConfigManager/SerializableSettings.h"
@@ -19,11 +20,17 @@ struct OvNetworkingSettings : SerializableSettings<OvNetworkingSettings> {
     std::string authPassE;
     // Seconds of real time for a request that sets no time-out of its own.
     int requestTimeoutDefault = 30;
+    // Hosts, besides the one of apiBaseUrlDefault, that may receive the kit's credentials (over
+    // https; loopback addresses over http too, for local runs). A remote base URL elsewhere gets
+    // requests without them.
+    std::vector<std::string> trustedAuthHosts;
+
+    bool IsTrustedForCredentials(const std::string& url) const;
 
     double RequestTimeoutSeconds() const {
         return requestTimeoutDefault > 0 ? requestTimeoutDefault : Engine::HttpRequest::DefaultTimeoutSeconds;
     }
-    ENGINE_JSON_RECORD(OvNetworkingSettings, apiBaseUrlDefault, authNameE, authPassE, requestTimeoutDefault)
+    ENGINE_JSON_RECORD(OvNetworkingSettings, apiBaseUrlDefault, authNameE, authPassE, requestTimeoutDefault, trustedAuthHosts)
 };
 
 }  // namespace OvKit

@@ -67,6 +67,7 @@ OvWebRequest& OvWebRequest::SetRequestHeaders(Headers requestHeaders) {
 OvWebRequest& OvWebRequest::WithAuth(std::string username, std::string password) {
     _username = std::move(username);
     _password = std::move(password);
+    builtInCredentials_ = false;
     return *this;
 }
 
@@ -85,6 +86,7 @@ OvWebRequest& OvWebRequest::WithAuth() {
     }
     _username = authName;
     _password = authPass;
+    builtInCredentials_ = true;
     return *this;
 }
 
@@ -126,7 +128,11 @@ Engine::Routine OvWebRequest::RequestData(std::shared_ptr<OvWebRequest> self) {
 
     Engine::HttpRequest request = self->_isPost ? Engine::HttpRequest::Post(self->_url, self->_dataPost, self->_postContentType)
                                                 : Engine::HttpRequest::Get(self->_url);
-    if (!self->_username.empty() && !self->_password.empty()) {
+    const bool credentialsAllowed = !self->builtInCredentials_ || OvNetworkingSettings::i().IsTrustedForCredentials(self->_url);
+    if (!credentialsAllowed && self->tryCounter == 1)
+        Engine::Log::Warning("OvWebRequest: {} is not a trusted host; the request goes without the kit's credentials",
+                             WithoutQuery(self->_url));
+    if (credentialsAllowed && !self->_username.empty() && !self->_password.empty()) {
         request.headers.emplace_back(std::string(Engine::BasicAuth::HeaderName),
                                      Engine::BasicAuth::HeaderValue(CryptographyHelper::AsciiBytes(self->_username),
                                                                     CryptographyHelper::AsciiBytes(self->_password)));

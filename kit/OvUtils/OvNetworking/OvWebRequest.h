@@ -70,6 +70,7 @@ private:
     std::string _postContentType;
     // Secrets: never log them.
     std::string _username;
+    bool builtInCredentials_ = false;  // the kit's own credentials, sent only to trusted hosts
     std::string _password;
 
     static inline bool _isAuthInited = false;

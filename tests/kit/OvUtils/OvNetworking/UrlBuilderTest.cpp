@@ -68,3 +68,32 @@ TEST(UrlBuilder, BaseUrlComesFromRemoteThenCacheThenSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// The kit's own credentials go only to the platform's host (or a listed one) over https, and to
+// loopback for local runs: a remote base URL cannot send them elsewhere.
+TEST(OvNetworkingSettings, KitCredentialsGoOnlyToTrustedHosts) {
+    OvKit::OvNetworkingSettings settings;
+    settings.apiBaseUrlDefault = "https://api.platform.test/games";
+    settings.trustedAuthHosts = {"User.Platform.Test"};
+    const struct {
+        const char* url;
+        bool trusted;
+    } cases[] = {
+        {"https://api.platform.test/games/android/status?x=1", true},
+        {"https://API.platform.test:443/games", true},
+        {"http://api.platform.test/games", false},
+        {"https://user.platform.test/vestrel/location/gdprState", true},
+        {"https://api.platform.test.evil.example/games", false},
+        {"https://evil.example/?next=https://api.platform.test", false},
+        {"https://api.platform.test@evil.example/", false},
+        {"http://127.0.0.1:8080/config", true},
+        {"http://localhost/x", true},
+        {"ftp://api.platform.test/", false},
+        {"not a url", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(settings.IsTrustedForCredentials(c.url), c.trusted) << c.url;
+}
+
+}  // namespace
