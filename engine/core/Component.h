@@ -110,3 +110,6 @@ private:
 };
 
 }  // namespace Engine
+
+// GetComponent<T> and the transform need these; every order of inclusion works.
+#include "engine/core/Transform.h"

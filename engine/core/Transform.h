@@ -71,3 +71,5 @@ private:
 };
 
 }  // namespace Engine
+
+#include "engine/core/GameObject.h"
