@@ -61,6 +61,11 @@ public:
     explicit operator bool() const { return static_cast<bool>(fn_); }
 
     const void* Target() const { return target_; }
+    // Equal delegates hash alike (an empty one hashes to 0).
+    std::size_t IdentityHash() const {
+        if (!fn_) return 0;
+        return std::hash<const void*>{}(target_) * 31u ^ std::hash<const void*>{}(key_);
+    }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
         if (!a.fn_ || !b.fn_) return !a.fn_ && !b.fn_;

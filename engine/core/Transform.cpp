@@ -46,14 +46,14 @@ Vector3 Transform::Position() const {
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Changed();
+    LocalChanged();
 }
 
 float Transform::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
-    Changed();
+    LocalChanged();
 }
 
 Vector3 Transform::LossyScale() const {
@@ -91,7 +91,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                        ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
     }
-    Changed();
+    LocalChanged();
     gameObject().OnParentChanged();
 }
 

@@ -16,11 +16,11 @@ public:
     ~Transform() override;
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; Changed(); }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; LocalChanged(); }
     float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; Changed(); }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; LocalChanged(); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; Changed(); }
+    void SetLocalScale(Vector3 s) { localScale_ = s; LocalChanged(); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -54,12 +54,18 @@ public:
     // Counts every change of position, rotation, scale or parent; physics and layout use it to
     // notice moves made by game code.
     std::uint64_t Version() const { return version_; }
+    // Counts changes of this transform's own local values and parent only (not moves of a parent).
+    std::uint64_t LocalVersion() const { return localVersion_; }
 
 protected:
     virtual void OnTransformChanged() {}
 
 private:
     void Changed();
+    void LocalChanged() {
+        ++localVersion_;
+        Changed();
+    }
     void DetachFromParent();
 
     Vector3 localPosition_{};
@@ -68,6 +74,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t version_ = 0;
+    std::uint64_t localVersion_ = 0;
 };
 
 }  // namespace Engine

@@ -81,6 +81,8 @@ void Collider2D::Create() {
     const ColliderDef2D def = Def(world, body, scale);
     collider_ = CreateShape(world, body, def, scale);
     syncedVersion_ = transform().Version();
+    syncedLocalVersion_ = transform().LocalVersion();
+    syncedScale_ = transform().LossyScale();
     syncedLayer_ = def.layer;
 }
 
@@ -119,6 +121,16 @@ void Collider2D::SyncFromTransform(PhysicsWorld2D& world) {
     const std::uint64_t v = transform().Version();
     if (v == syncedVersion_ && !shapeDirty_) return;
     syncedVersion_ = v;
+    // On a moving body the shape only needs work when its pose relative to the body may have
+    // changed: its own transform's local values, or the scale.
+    if (attached_ && !shapeDirty_) {
+        const Vector3 scale = transform().LossyScale();
+        const bool onBody = &transform() == &attached_->transform();
+        const bool sameLocal = onBody || transform().LocalVersion() == syncedLocalVersion_;
+        if (sameLocal && scale == syncedScale_) return;
+    }
+    syncedLocalVersion_ = transform().LocalVersion();
+    syncedScale_ = transform().LossyScale();
     shapeDirty_ = false;
     const BodyId body = world.GetBody(collider_);
     if (ownBody_) {

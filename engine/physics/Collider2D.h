@@ -62,6 +62,8 @@ private:
     float bounciness_ = 1.0f;
     float friction_ = 0.0f;
     std::uint64_t syncedVersion_ = ~0ull;
+    std::uint64_t syncedLocalVersion_ = ~0ull;
+    Vector3 syncedScale_;
     int syncedLayer_ = -1;
     bool shapeDirty_ = false;
 };

@@ -32,18 +32,26 @@ Collider2D* ColliderOf(const PhysicsWorld2D& world, ColliderId id) {
 
 }  // namespace
 
-Physics2DSystem::Physics2DSystem() { world_.SetGravity({0.0f, -9.81f}); }
+namespace {
+// The runtime's physics, reached on every body and collider call: kept here rather than looked up.
+Physics2DSystem* current = nullptr;
+}  // namespace
+
+Physics2DSystem::Physics2DSystem() {
+    world_.SetGravity({0.0f, -9.81f});
+    current = this;
+}
+
+Physics2DSystem::~Physics2DSystem() {
+    if (current == this) current = nullptr;
+}
 
 Physics2DSystem& Physics2DSystem::Current() {
-    Runtime& runtime = Runtime::Current();
-    if (auto* s = runtime.GetSystem<Physics2DSystem>()) return *s;
-    return runtime.AddSystem(std::make_unique<Physics2DSystem>());
+    if (current) return *current;
+    return Runtime::Current().AddSystem(std::make_unique<Physics2DSystem>());
 }
 
-Physics2DSystem* Physics2DSystem::TryCurrent() {
-    Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? runtime->GetSystem<Physics2DSystem>() : nullptr;
-}
+Physics2DSystem* Physics2DSystem::TryCurrent() { return current; }
 
 void Physics2DSystem::Register(Rigidbody2D& body) {
     if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);

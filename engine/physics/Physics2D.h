@@ -18,6 +18,7 @@ class Rigidbody2D;
 class Physics2DSystem final : public RuntimeSystem {
 public:
     Physics2DSystem();
+    ~Physics2DSystem() override;
     // The current runtime's physics (the system is added on first use).
     static Physics2DSystem& Current();
     static Physics2DSystem* TryCurrent();

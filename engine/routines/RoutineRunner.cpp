@@ -12,6 +12,7 @@ namespace Engine {
 struct RoutineRunner::Entry {
     std::uint64_t id = 0;
     Handle<Component> owner;
+    const Component* ownerAddress = nullptr;
     bool hasOwner = false;
     bool stopped = false;
     Routine routine;
@@ -47,6 +48,8 @@ RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
     entry->id = nextId_++;
     entry->owner = owner;
     entry->hasOwner = owner != nullptr;
+    entry->ownerAddress = owner;
+    if (owner) ++ownedCounts_[owner];
     entry->routine = std::move(routine);
     entry->routine.Handle().promise().state = &entry->state;
     entry->state.leaf = entry->routine.Handle();
@@ -66,6 +69,8 @@ void RoutineRunner::Stop(RoutineHandle handle) {
 
 void RoutineRunner::StopAllOf(const Component* owner) {
     if (!owner) return;
+    // Most components own no routine; they are told apart without a walk.
+    if (auto it = ownedCounts_.find(owner); it == ownedCounts_.end() || it->second == 0) return;
     bool any = false;
     for (auto& e : entries_)
         if (e->hasOwner && e->owner.Is(owner)) e->stopped = any = true;
@@ -147,8 +152,14 @@ void RoutineRunner::Tick() {
 void RoutineRunner::Sweep() {
     // Destroying a frame can run destructors that stop other routines; take the dead ones out first.
     std::vector<std::unique_ptr<Entry>> dead;
-    for (auto& e : entries_)
-        if (e->stopped || e->state.done) dead.push_back(std::move(e));
+    for (auto& e : entries_) {
+        if (!(e->stopped || e->state.done)) continue;
+        if (e->ownerAddress) {
+            auto it = ownedCounts_.find(e->ownerAddress);
+            if (it != ownedCounts_.end() && --it->second == 0) ownedCounts_.erase(it);
+        }
+        dead.push_back(std::move(e));
+    }
     std::erase(entries_, nullptr);
     dead.clear();
 }

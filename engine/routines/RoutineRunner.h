@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -38,6 +39,7 @@ private:
     void Sweep();
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<const Component*, int> ownedCounts_;  // routines in entries_ per owner
     std::uint64_t nextId_ = 1;
     int depth_ = 0;  // > 0 while a routine step runs; frames are destroyed only outside it
 };

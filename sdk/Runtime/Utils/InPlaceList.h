@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,6 +18,9 @@ namespace MorvaneSDK::Utils {
 // - Clear ends every walk in progress;
 // so every entry still in the list is reached exactly once and no walk reads past the end.
 // Walks may nest (a receiver raising the same list again); each keeps to the same rule.
+// A removal leaves an empty entry behind, skipped by walks and searches, and the empties are
+// squeezed out once they are half the list and no walk runs: removing one of a thousand
+// receivers costs a search, not a shift of the rest. Entries are never empty themselves.
 // Main thread only.
 template <class E>
 class InPlaceList {
@@ -23,16 +29,20 @@ public:
     InPlaceList(const InPlaceList&) = delete;
     InPlaceList& operator=(const InPlaceList&) = delete;
 
-    const std::vector<E>& Entries() const { return entries_; }
-    std::size_t Count() const { return entries_.size(); }
-    bool Empty() const { return entries_.empty(); }
-    bool Contains(const E& entry) const { return std::find(entries_.begin(), entries_.end(), entry) != entries_.end(); }
+    std::size_t Count() const { return entries_.size() - removed_; }
+    bool Empty() const { return Count() == 0; }
+    bool Contains(const E& entry) const { return CountOf(entry) > 0; }
 
-    void Append(E entry) { entries_.push_back(std::move(entry)); }
+    void Append(E entry) {
+        Squeeze();
+        ++counts_[Hash(entry)];
+        entries_.push_back(std::move(entry));
+    }
 
     // Removes the first entry equal to the given one; false when there is none.
     bool RemoveFirst(const E& entry) {
-        auto it = std::find(entries_.begin(), entries_.end(), entry);
+        if (CountOf(entry) == 0) return false;
+        auto it = std::find(entries_.begin() + static_cast<std::ptrdiff_t>(head_), entries_.end(), entry);
         if (it == entries_.end()) return false;
         EraseAt(static_cast<std::size_t>(it - entries_.begin()));
         return true;
@@ -40,6 +50,9 @@ public:
 
     void Clear() {
         entries_.clear();
+        counts_.clear();
+        removed_ = 0;
+        head_ = 0;
         for (std::size_t* cursor : cursors_) *cursor = 0;
     }
 
@@ -57,19 +70,43 @@ public:
         } pop{cursors_};
         while (remaining > 0) {
             --remaining;
+            if (entries_[remaining] == E{}) continue;
             E entry = entries_[remaining];
             visit(entry);
         }
     }
 
 private:
+    static std::size_t Hash(const E& entry) {
+        if constexpr (std::is_pointer_v<E>) return std::hash<const void*>{}(entry);
+        else return entry.IdentityHash();
+    }
+    // How many entries may equal this one (entries of equal hash): 0 means none does.
+    std::size_t CountOf(const E& entry) const {
+        auto it = counts_.find(Hash(entry));
+        return it == counts_.end() ? 0 : it->second;
+    }
+
     void EraseAt(std::size_t index) {
-        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
-        for (std::size_t* cursor : cursors_)
-            if (index < *cursor) --*cursor;
+        if (auto it = counts_.find(Hash(entries_[index])); it != counts_.end() && --it->second == 0) counts_.erase(it);
+        entries_[index] = E{};
+        ++removed_;
+        while (head_ < entries_.size() && entries_[head_] == E{}) ++head_;
+        Squeeze();
+    }
+
+    // Only between walks: a walk's cursor indexes the list as it stands.
+    void Squeeze() {
+        if (!cursors_.empty() || removed_ == 0 || removed_ * 2 < entries_.size()) return;
+        std::erase(entries_, E{});
+        removed_ = 0;
+        head_ = 0;
     }
 
     std::vector<E> entries_;
+    std::size_t removed_ = 0;  // empty entries left by removals
+    std::size_t head_ = 0;     // entries before it are all empty
+    std::unordered_map<std::size_t, std::size_t> counts_;  // entries per identity hash
     std::vector<std::size_t*> cursors_;  // one per walk in progress, innermost last
 };
 
