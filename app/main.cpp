@@ -7,7 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/systems/StandardSystems.h"
 #include "engine/window/HostOptions.h"
-#include "game/Scenes/GameScenes.h"
+#include "game/Scenes/BootScene.h"
 #include "kit/ConfigManager/AppInit.h"
 #include "platform/AppServices/AppServicesSettings.h"
 
@@ -41,8 +41,7 @@ int main(int argc, char** argv) {
     Engine::InstallStandardSystems(runtime);
     if (!options.remoteConfigUrl.empty()) Platform::AppServices::AppServicesSettings::UseRemoteConfigUrl(options.remoteConfigUrl);
     OvKit::AppInit::OnRuntimeInitialized();
-    Ricolith::RegisterGameScenes(runtime);
-    runtime.Scenes().LoadScene(Ricolith::SelectGameplayScene());
+    runtime.Scenes().LoadScene(Ricolith::RegisterGameStart(runtime));
 
     Engine::HostOptions host;
     host.headless = options.headless;

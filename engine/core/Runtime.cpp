@@ -57,7 +57,13 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), scenes_
 }
 
 Runtime::~Runtime() {
-    // Objects go first (their hooks may still use the runtime), systems after them.
+    // Objects go first, through the normal destroy path so that their OnDisable and OnDestroy
+    // hooks undo what they registered on process-wide assets; systems after them.
+    inFrame_ = false;
+    hookDepth_ = 0;
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        for (GameObject* root : scene->RootObjects()) Destroy(root);
+    FlushDestroyed();
     active_.reset();
     persistent_.reset();
     components_.clear();

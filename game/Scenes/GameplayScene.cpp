@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
@@ -18,8 +21,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameAssets/GameAssets.h"
+#include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/GameScenes.h"
-#include "game/Scenes/GameplaySessionStarter.h"
+#include "game/Scenes/GameplayScreens.h"
+#include "game/Scripts/AddOns/RC_StopBounceWhenComplete.h"
 #include "game/Scripts/Arrow.h"
 #include "game/Scripts/Ball/Ball.h"
 #include "game/Scripts/Ball/BallSprite.h"
@@ -45,6 +50,7 @@
 #include "game/Scripts/ShareManager.h"
 #include "game/Scripts/ShootHandler.h"
 #include "game/Scripts/SoundsManager.h"
+#include "game/Scripts/Trajectory/BallBounceTrajectoryController.h"
 
 namespace Ricolith {
 
@@ -107,6 +113,28 @@ GameObject& MakeWall(Builder& b, Transform& parent, const char* name, Vector3 ce
     return wall;
 }
 
+Engine::AudioSource* AddSound(GameObject& parent, std::shared_ptr<Engine::AudioClip> clip) {
+    GameObject& o = parent.Scene().CreateObject(clip->Name().c_str(), &parent.transform());
+    auto& source = o.AddComponent<Engine::AudioSource>();
+    source.SetClip(std::move(clip));
+    return &source;
+}
+
+// The eight effect sounds, made in code.
+void AddGameSounds(GameObject& object, Scripts::SoundsManager& sounds) {
+    using Engine::SoundSynth;
+    using Engine::Waveform;
+    sounds.bounceAudio = AddSound(object, SoundSynth::Sweep("bounce", 300.0f, 900.0f, 0.12f, Waveform::Triangle, 0.4f));
+    sounds.brickHitAudio = AddSound(object, SoundSynth::Click("brickHit", 0.025f, 0.25f));
+    sounds.buttonAudio = AddSound(object, SoundSynth::Tone("button", 660.0f, 0.05f, Waveform::Sine, 0.3f));
+    sounds.coinAudio = AddSound(object, SoundSynth::Notes("coin", {988.0f, 1319.0f}, 0.07f, Waveform::Square, 0.25f));
+    sounds.gameOverAudio =
+        AddSound(object, SoundSynth::Notes("gameOver", {392.0f, 330.0f, 262.0f}, 0.18f, Waveform::Triangle, 0.4f));
+    sounds.laserAudio = AddSound(object, SoundSynth::Sweep("laser", 1400.0f, 300.0f, 0.15f, Waveform::Saw, 0.25f));
+    sounds.plusOneAudio = AddSound(object, SoundSynth::Sweep("plusOne", 500.0f, 1000.0f, 0.1f, Waveform::Sine, 0.35f));
+    sounds.newRowAudio = AddSound(object, SoundSynth::Tone("newRow", 220.0f, 0.12f, Waveform::Triangle, 0.3f));
+}
+
 }  // namespace
 
 GameObject& BuildBall(Scene& scene, Transform* parent, const GameAssets& a) {
@@ -151,6 +179,7 @@ GameObject& BuildBall(Scene& scene, Transform* parent, const GameAssets& a) {
 
 void BuildGameplayScene(Scene& scene, const GameAssets& a) {
     Engine::Physics2D::IgnoreLayerCollision(BallLayer, BallLayer, true);
+    RegisterBoardTemplates(a);
     Builder b(scene);
 
     GameObject& cameraObject = b.Make("Main Camera", nullptr, {0.0f, 0.0f, -10.0f});
@@ -194,6 +223,8 @@ void BuildGameplayScene(Scene& scene, const GameAssets& a) {
     gameOverTrigger.SetSize({2.0f * L::FieldHalfWidth, 0.2f});
     gameOverTrigger.SetIsTrigger(true);
     gameOverLine.AddComponent<GameOverBound>();
+    // Out of the trajectory's casts, which start below it at the launcher.
+    gameOverLine.SetLayer(Engine::LayerMask::NameToLayer("Ignore Raycast"));
 
     // Session, score and board.
     GameObject& managerObject = b.Make("GameManager");
@@ -212,10 +243,52 @@ void BuildGameplayScene(Scene& scene, const GameAssets& a) {
     score._highScoreChanged = a.highScoreChanged;
     scoreObject.AddComponent<Scripts::ShareManager>();
 
-    b.Make("SoundsManager").AddComponent<Scripts::SoundsManager>();
-    b.Make("SaveStateController").AddComponent<Scripts::SaveStateController>();
+    GameObject& soundsObject = b.Make("SoundsManager");
+    AddGameSounds(soundsObject, soundsObject.AddComponent<Scripts::SoundsManager>());
+
+    // Board geometry, as the generator computes it from the walls: 7 slots, 0.05 gaps.
+    constexpr int kSlots = 7;
+    constexpr float kGap = 0.05f;
+    const float cell = (2.0f * L::FieldHalfWidth - kGap * (kSlots + 1)) / kSlots + kGap;
+    auto& save = b.Make("SaveStateController").AddComponent<Scripts::SaveStateController>();
+    save._gameBoundsReady = a.gameBoundsReady;
+    // The cells between the top wall and the game-over line, and one more for a mid-field
+    // bounce row.
+    save._limits.maxRows = static_cast<int>((L::FieldTop - (L::GameOverLineY + 0.1f)) / cell) + 1;
+    save._limits.maxBlocksPerRow = kSlots;
+    save._limits.minX = -L::FieldHalfWidth;
+    save._limits.maxX = L::FieldHalfWidth;
+    save._limits.minY = L::PlayAreaBottom;
+    save._limits.maxY = L::FieldTop;
     b.Make("GraphicEffectsContainer").AddComponent<Scripts::GraphicEffectsContainer>();
-    b.Make("RowsGenerator").AddComponent<Scripts::RowsGenerator>();
+    auto& watcher = b.Make("RC_StopBounceWhenComplete").AddComponent<Pintorra::Scripts::AddOns::RC_StopBounceWhenComplete>();
+    watcher._allBricksAreCleared = a.allBricksAreCleared;
+    watcher._newGameSessionStarted = a.newGameSessionStarted;
+
+    auto& generator = b.Make("RowsGenerator").AddComponent<Scripts::RowsGenerator>();
+    using Type = Scripts::RowObject::ObjectType;
+    generator.numberOfBrickPerRow = kSlots;
+    generator.spaceBetweenEachBrick = kGap;
+    generator.plusBonus = PlusBonusTemplatePath;
+    generator.rowObjectsAndTheirSpawnProbabilities = {
+        {BrickTemplatePath, Type::BRICK, 50},
+        {"", Type::NONE, 30},
+        {CoinTemplatePath, Type::COIN, 8},
+        {HorizontalBonusTemplatePath, Type::HORIZONTALBONUS, 4},
+        {VerticalBonusTemplatePath, Type::VERTICALBONUS, 4},
+        {BounceBonusTemplatePath, Type::BOUNCEBONUS, 4},
+    };
+    generator.rowPrefab = RowTemplatePath;
+    generator.brickPrefab = {BrickSpriteWidth, 1.0f};
+    generator.bounceBonus = BounceBonusTemplatePath;
+    generator.prefabs = {
+        {Type::BRICK, BrickTemplatePath},
+        {Type::PLUS, PlusBonusTemplatePath},
+        {Type::COIN, CoinTemplatePath},
+        {Type::HORIZONTALBONUS, HorizontalBonusTemplatePath},
+        {Type::VERTICALBONUS, VerticalBonusTemplatePath},
+        {Type::BOUNCEBONUS, BounceBonusTemplatePath},
+    };
     auto& rows = b.Make("RowsManager").AddComponent<Scripts::RowsManager>();
     rows._allBallsReturnedToPointer = a.allBallsReturnedToPointer;
     rows._newGameSessionStarted = a.newGameSessionStarted;
@@ -257,6 +330,31 @@ void BuildGameplayScene(Scene& scene, const GameAssets& a) {
     auto& arrow = launcher.AddComponent<Arrow>();
     arrow.isActive = a.isAiming;
     arrow._arrowTransform = &arrowSprite.transform();
+    // The trajectory preview turns with the launcher; its segments and end marker live at the root.
+    GameObject& trajectoryParts = b.Make("TrajectoryParts");
+    GameObject& segmentTemplate = b.Make("TrajectorySegmentTemplate", &trajectoryParts.transform());
+    auto& segmentRenderer = AddSprite(
+        segmentTemplate,
+        Engine::Sprite::Create(Engine::ProceduralSprites::White()->Texture(), Engine::ProceduralSprites::White()->TextureRect(),
+                               {0.5f, 0.0f}, Engine::ProceduralSprites::White()->PixelsPerUnit()),
+        Color{1.0f, 1.0f, 1.0f, 0.45f}, 4);
+    segmentRenderer.SetDrawMode(Engine::SpriteDrawMode::Tiled);
+    segmentRenderer.SetSize({0.06f, 1.0f});
+    segmentTemplate.SetActive(false);
+    GameObject& endMarker = b.Make("TrajectoryEnd", &trajectoryParts.transform());
+    endMarker.transform().SetLocalScale({0.22f, 0.22f, 1.0f});
+    AddSprite(endMarker, Engine::ProceduralSprites::Get(Engine::SpriteShape::Star, 64), Color{1.0f, 1.0f, 1.0f, 0.8f}, 5);
+    endMarker.SetActive(false);
+    GameObject& trajectoryObject = b.Make("BallBounceTrajectory", &launcher.transform(), {0.0f, L::LauncherY, 0.0f});
+    auto& trajectory = trajectoryObject.AddComponent<BallBounceTrajectoryController>();
+    trajectory._layerDetection =
+        ~(Engine::LayerMask::GetMask({"Ignore Raycast"}) | (1u << static_cast<unsigned>(BallLayer)));
+    trajectory._laserSegmentPrefab = &segmentRenderer;
+    trajectory._endLineImage = &endMarker.transform();
+    trajectory._mainBallSpriteChanged = a.mainBallSpriteChanged;
+    trajectory._pointerSettings = a.pointerSettings;
+    trajectory._skinSettings = a.skinSettings;
+
     auto& helpLine = launcher.AddComponent<HelpLine>();
     helpLine.spriteRenderer = &helpLineRenderer;
     helpLine._skinSettings = a.skinSettings;
@@ -318,11 +416,8 @@ void BuildGameplayScene(Scene& scene, const GameAssets& a) {
     fit._canvasRect = canvasRect;
     fit._mainCamera = &camera;
 
-    auto& starter = b.Make("GameplaySessionStarter").AddComponent<GameplaySessionStarter>();
-    starter._newGameSessionRequested = a.newGameSessionRequested;
-    starter._fitHandler = &fit;
-
     b.ActivateAll();
+    BuildGameplayScreens(scene, a);
 }
 
 }  // namespace Ricolith

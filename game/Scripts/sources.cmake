@@ -1,16 +1,30 @@
 target_sources(game PRIVATE
   ${MODULE_DIR}/Arrow.cpp
+  ${MODULE_DIR}/AutoDestroyParticle.cpp
+  ${MODULE_DIR}/BallPlus1.cpp
   ${MODULE_DIR}/BottomBound.cpp
+  ${MODULE_DIR}/BounceBonus.cpp
+  ${MODULE_DIR}/Brick.cpp
   ${MODULE_DIR}/Character.cpp
+  ${MODULE_DIR}/Coin.cpp
+  ${MODULE_DIR}/CoinPlus1.cpp
   ${MODULE_DIR}/DragHandler.cpp
   ${MODULE_DIR}/GameBounds.cpp
   ${MODULE_DIR}/GameOverBound.cpp
   ${MODULE_DIR}/GraphicEffectsContainer.cpp
   ${MODULE_DIR}/HelpLine.cpp
+  ${MODULE_DIR}/HorizontalBonus.cpp
+  ${MODULE_DIR}/LaserEffect.cpp
+  ${MODULE_DIR}/PickupEntry.cpp
+  ${MODULE_DIR}/PlusBonus.cpp
   ${MODULE_DIR}/Pointer.cpp
+  ${MODULE_DIR}/Row.cpp
   ${MODULE_DIR}/RowObject.cpp
+  ${MODULE_DIR}/RowsGenerator.cpp
   ${MODULE_DIR}/RowsManager.cpp
+  ${MODULE_DIR}/SaveData.cpp
   ${MODULE_DIR}/SaveStateController.cpp
   ${MODULE_DIR}/ScoreHandler.cpp
   ${MODULE_DIR}/ShootHandler.cpp
-  ${MODULE_DIR}/SoundsManager.cpp)
+  ${MODULE_DIR}/SoundsManager.cpp
+  ${MODULE_DIR}/VerticalBonus.cpp)

@@ -57,11 +57,15 @@ void AdNetworksManager::_ShowInterstitial(std::function<void()> /*onAdClosed*/, 
 
 void AdNetworksManager::ShowRewardedVideo(std::function<void(bool)> onRewardVideoWatched,
                                           const std::string& /*identifier*/, bool /*isForced*/,
-                                          const std::string& /*placement*/, std::function<void()> /*onShowingError*/) {
+                                          const std::string& placement, std::function<void()> /*onShowingError*/) {
     const Engine::DateTime now = Engine::Time::UtcNow();
     if (_timeCallRewarded && now.SecondsSince(*_timeCallRewarded) < REWARDED_CALL_GAP) return;
     Log("Show RewardedVideo...");
     _timeCallRewarded = now;
+    if (rewardedTestDouble_ && rewardedTestDouble_->show) {
+        rewardedTestDouble_->show(placement, std::move(onRewardVideoWatched));
+        return;
+    }
     ShowNativeMessage(Engine::Network::IsReachable() ? MESSAGE_ADS_NOT_READY : MSG_NO_INTERNET);
     if (onRewardVideoWatched) onRewardVideoWatched(false);
 }
@@ -75,7 +79,9 @@ void AdNetworksManager::ShowNativeMessage(const std::string& message) {
     popups->ShowMessage("", message, "Ok", nullptr, nullptr);
 }
 
-bool AdNetworksManager::RewardedVideoLoaded() const { return false; }
+bool AdNetworksManager::RewardedVideoLoaded() const {
+    return rewardedTestDouble_ && rewardedTestDouble_->loaded && rewardedTestDouble_->loaded();
+}
 
 void AdNetworksManager::DisableAds() {
     OvKit::PlayerPrefsManager::SetBool(adsEnabledPlayerPrefString, false);

@@ -63,6 +63,19 @@ public:
 
     static void Log(const std::string& msg);
 
+    // FOR TESTS AND THE AUTOPLAY TOOL ONLY: a stand-in for the rewarded unit while ads are not
+    // initialised. `loaded` answers RewardedVideoLoaded; `show` receives every request the facade
+    // accepts (the 0.5 s gap still applies) with its placement and callback, in place of the
+    // native message and the failed answer, and may answer at once, later or never. Reset with
+    // nullopt; never set by the game.
+    struct RewardedTestDouble {
+        std::function<bool()> loaded;
+        std::function<void(const std::string& placement, std::function<void(bool)> onRewardVideoWatched)> show;
+    };
+    static void SetRewardedTestDouble(std::optional<RewardedTestDouble> testDouble) {
+        rewardedTestDouble_ = std::move(testDouble);
+    }
+
 protected:
     void Start() override;
     void OnDestroy() override;
@@ -80,6 +93,7 @@ private:
     std::optional<InterstitialRequest> lastInterstitial_;
 
     static inline bool _Initialized = false;
+    static inline std::optional<RewardedTestDouble> rewardedTestDouble_;
     // Made on first need and kept for the process (never destroyed: its routine lives on the relay).
     static inline OvKit::ConditionWaitActionQueue* _queueOnInitializedMax = nullptr;
 };

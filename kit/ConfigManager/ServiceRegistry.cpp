@@ -2,6 +2,7 @@
 
 #include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/AdNetworksManager/EarlyInters.h"
+#include "kit/DragTresholdFixer/DragTresholdFixer.h"
 #include "kit/FirebaseInitializer/FirebaseInitializer.h"
 #include "kit/FirebaseMessagingController/FirebaseMessagingController.h"
 #include "kit/FirebaseRemoteConfigController/FirebaseRemoteConfigController.h"
@@ -20,6 +21,7 @@ namespace OvKit {
 std::vector<ServiceType> AppInit::GetTypesInit() {
     return {
         {"AdNetworksManager", &AdNetworksManager::InitializeService},
+        {"DragTresholdFixer", &DragTresholdFixer::InitializeService},
         {"FirebaseRemoteConfigController", &FirebaseRemoteConfigController::InitializeService},
         {"MobileNativePopupsController", &MobileNativePopupsController::InitializeService},
         {"RateUsPopupController", &RateUsPopupController::InitializeService},

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "kit/NoInternetPopup/NoInternetPopup.h"
 #include "kit/NoInternetPopup/UiNoInternetPopupView.h"
+#include "kit/SafeZoneMover/UIRotate.h"
 
 namespace OvKit {
 namespace {
@@ -94,6 +95,7 @@ GameObject& Build(Engine::Transform* parent) {
     spinnerImage.SetFillMethod(Engine::ImageFillMethod::Radial360);
     spinnerImage.SetFillAmount(0.75f);
     spinnerImage.SetRaycastTarget(false);
+    spinner.AddComponent<UIRotate>();
     spinner.SetActive(false);
 
     auto& popup = root.AddComponent<NoInternetPopup>();

@@ -15,7 +15,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string AutoplayUsage() {
     return "usage: autoplay [--turns N] [--seed N] [--data-dir DIR] [--variant new|legacy] [--max-turn-frames N]\n"
-           "  Plays N turns of the gameplay scene headless (a new game after each game over), aiming at random\n"
+           "  Plays N turns of the gameplay scene headless (a new game after each game over), aiming greedily\n"
            "  within the aim limit, and prints one line per turn and a summary.\n";
 }
 

@@ -21,11 +21,14 @@ struct TurnResult {
     int frames = 0;
     double milliseconds = 0.0;
     bool gameOver = false;
+    // The game over offered one more chance and the bot declined it.
+    bool oneMoreChanceDeclined = false;
 };
 
-// Plays the gameplay scene of a runtime: waits for a playable turn, aims at random within the aim
-// limit (its own generator, so the game's random draws are not disturbed), fires and steps frames
-// of exactly 1/60 s until every ball is back.
+// Plays the gameplay scene of a runtime: waits for a playable turn, aims greedily (a ball-sized
+// cast along each candidate angle within the aim limit; pickups first, then the lowest brick; ties
+// broken by its own generator, so the game's random draws are not disturbed), fires and steps
+// frames of exactly 1/60 s until every ball is back.
 class AutoplayRunner {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
@@ -39,7 +42,12 @@ public:
 
 private:
     void Step();
+    // After a lost game: declines one more chance when it is offered, then presses restart on the
+    // game-over screen (without the screens, asks for a new game directly).
+    bool RestartAfterGameOver(TurnResult& result, std::string& error);
     float ChooseAngle(float limit);
+    // How much the bot wants the first thing a ball at this angle would meet.
+    float ValueOfAngle(float degrees) const;
     Engine::Vector2 ScreenPointAtAngle(float degrees) const;
 
     Engine::Runtime& runtime_;

@@ -1,9 +1,14 @@
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Tween.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
@@ -12,8 +17,32 @@
 #include "kit/AdNetworksManager/EarlyInters.h"
 #include "kit/ConfigManager/AppInit.h"
 #include "kit/MobileNativePopups/MobileNativePopupsController.h"
+#include "kit/ScoreStatsSender/NetworkStatsSender.h"
 #include "tools/autoplay/AutoplayOptions.h"
 #include "tools/autoplay/AutoplayRunner.h"
+
+namespace {
+
+// Resident set size in KiB, from /proc (0 when unknown).
+long ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * 4;
+}
+
+int CountObjects(Engine::Runtime& runtime) {
+    int n = 0;
+    const std::function<void(const Engine::Transform&)> walk = [&](const Engine::Transform& t) {
+        ++n;
+        for (const Engine::Transform* child : t.Children()) walk(*child);
+    };
+    for (const Engine::GameObject* root : runtime.ActiveScene().RootObjects()) walk(root->transform());
+    return n;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const auto parsed = Autoplay::ParseAutoplayOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -37,8 +66,15 @@ int main(int argc, char** argv) {
     OvKit::AppInit::InitializeServices({
         {"AdNetworksManager", &AdNetworksManager::InitializeService},
         {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},
+        {"NetworkStatsSender", &OvKit::NetworkStatsSender::InitializeService},
         {"EarlyInters", &OvKit::AdNetworks::EarlyInters::InitializeService},
     });
+    // A stand-in rewarded unit that is always loaded and never pays: every game over offers one
+    // more chance, which the bot declines.
+    AdNetworksManager::SetRewardedTestDouble(AdNetworksManager::RewardedTestDouble{
+        [] { return true; }, [](const std::string&, std::function<void(bool)> answer) {
+            if (answer) answer(false);
+        }});
     Ricolith::RegisterGameScenes(runtime);
     runtime.Scenes().LoadScene(options.variant == 1 ? Ricolith::SelectGameplayScene(1) : Ricolith::SelectGameplayScene(0));
 
@@ -51,8 +87,15 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     long long totalFrames = 0;
     int games = 1;
+    int chancesDeclined = 0;
     int bestScore = 0;
     int played = 0;
+    // Memory and object counts every 100 turns; the first sample is the baseline.
+    constexpr int kCheckEvery = 100;
+    long baselineKb = 0;
+    int baselineObjects = 0;
+    long lastKb = 0;
+    int lastObjects = 0;
     for (int turn = 1; turn <= options.turns; ++turn) {
         Autoplay::TurnResult r;
         std::string error;
@@ -62,16 +105,31 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (r.gameOver) ++games;
+        if (r.oneMoreChanceDeclined) ++chancesDeclined;
         totalFrames += r.frames;
         bestScore = std::max(bestScore, r.score);
         ++played;
         std::printf("turn %d score %d balls %d frames %d ms %.2f\n", r.turn, r.score, r.balls, r.frames, r.milliseconds);
+        if (turn % kCheckEvery == 0) {
+            lastKb = ResidentKb();
+            lastObjects = CountObjects(runtime);
+            if (turn == kCheckEvery) {
+                baselineKb = lastKb;
+                baselineObjects = lastObjects;
+            }
+            std::printf("check turn %d rss-kb %ld objects %d tweens %d\n", turn, lastKb, lastObjects,
+                        Engine::Tween::ActiveCount());
+        }
         std::fflush(stdout);
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    std::printf("summary: turns %d games %d best-score %d frames %lld game-seconds %.1f ms %.1f ms-per-turn %.2f\n", played,
-                games, bestScore, totalFrames, static_cast<double>(totalFrames) * Autoplay::AutoplayRunner::FrameSeconds, ms,
+    std::printf("summary: turns %d games %d one-more-chance-declined %d best-score %d frames %lld game-seconds %.1f ms %.1f "
+                "ms-per-turn %.2f\n",
+                played, games, chancesDeclined, bestScore, totalFrames, static_cast<double>(totalFrames) * Autoplay::AutoplayRunner::FrameSeconds, ms,
                 played ? ms / played : 0.0);
+    if (baselineKb > 0)
+        std::printf("memory: rss-kb %ld at turn %d, %ld at the end; objects %d at turn %d, %d at the end\n", baselineKb,
+                    kCheckEvery, lastKb, baselineObjects, kCheckEvery, lastObjects);
     runtime.SendApplicationQuit();
     return 0;
 }

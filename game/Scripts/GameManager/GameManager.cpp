@@ -6,6 +6,7 @@
 #include "game/Scripts/Ball/BallsController.h"
 #include "game/Scripts/Events/ShopItemVariable.h"
 #include "game/Scripts/GameManager/MainBall.h"
+#include "game/Scripts/GUIScripts/InGame/TutorialElements.h"
 #include "game/Scripts/GraphicEffectsContainer.h"
 #include "game/Scripts/HelperAPI/PlayerPrefsManager.h"
 #include "game/Scripts/RowsManager.h"
@@ -59,6 +60,7 @@ void GameManager::StartNewGame() {
     if (MainBall::instance) MainBall::instance->Reset();
     if (_newGameSessionStarted) _newGameSessionStarted->Raise();
     _gameState = GameState::game;
+    if (TutorialElements* hint = TutorialElements::Instance; hint && !hint->IsTutorialComplete()) hint->ShowTutorial();
     AdNetworksManager::ExecuteWhenInitialized([] {
         if (auto* ads = AdNetworksManager::instance()) ads->ShowBanner("", "", false);
     });

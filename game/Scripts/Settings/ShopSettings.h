@@ -25,14 +25,17 @@ public:
     // The name of the first skin sprite, else the empty text.
     std::string GetDefaultSkinName() const;
 
-    // Replaces the skins and rebuilds the name map (the after-load step).
+    // Replaces the skins and rebuilds the name map (the after-load step). A skin with a colour in
+    // _ballSkinColors (same index) is drawn as a copy of its picture in that colour.
     void SetBallSkinVisuals(std::vector<std::shared_ptr<Engine::Sprite>> sprites);
 
     std::int32_t _defaultSkinCost = 200;
     // Asset data: the skin names in shop order; the assets loader draws a sprite for each.
     std::vector<std::string> _ballSkinNames;
+    // Asset data: "#RRGGBB" per skin, in the order of _ballSkinNames; missing or empty: as drawn.
+    std::vector<std::string> _ballSkinColors;
 
-    ENGINE_JSON_RECORD(ShopSettings, _defaultSkinCost, _ballSkinNames)
+    ENGINE_JSON_RECORD(ShopSettings, _defaultSkinCost, _ballSkinNames, _ballSkinColors)
 
 private:
     std::string _shopItemToUsePlayerPrefString = "SHOPITEMTOUSE";

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/Scripts/ScreenScale/GameplayBoundsFitHandler.h"
+
 #include "engine/device/DeviceProfile.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
@@ -89,10 +91,11 @@ TEST(GameplayBoundsFitHandler, HeaderAndFooterFillTheSpaceAroundThePlayArea) {
     const Engine::Camera* camera = Engine::Camera::Main();
     const float topScreenY = camera->WorldToScreenPoint({0.0f, L::PlayAreaTop, 0.0f}).y;
     const float bottomScreenY = camera->WorldToScreenPoint({0.0f, L::PlayAreaBottom, 0.0f}).y;
-    auto* canvas = Engine::FindObjectOfType<Engine::Canvas>();
-    ASSERT_NE(canvas, nullptr);
-    auto* header = static_cast<Engine::RectTransform*>(canvas->transform().Find("InGameHeader"));
-    auto* footer = static_cast<Engine::RectTransform*>(canvas->transform().Find("InGameFooter"));
+    // The bars the fit sizes are the in-game screen's header and footer.
+    auto* fit = Engine::FindObjectOfType<Ricolith::GameplayBoundsFitHandler>();
+    ASSERT_NE(fit, nullptr);
+    Engine::RectTransform* header = fit->_uiHeader;
+    Engine::RectTransform* footer = fit->_uiFooter;
     ASSERT_TRUE(header && footer);
     EXPECT_NEAR(Ricolith::RectTransformExtensions::GetWorldBottomY(*header), topScreenY, 1.0f);
     EXPECT_NEAR(Ricolith::RectTransformExtensions::GetWorldTopY(*footer), bottomScreenY, 1.0f);

@@ -17,7 +17,9 @@
 #include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/AdNetworksManager/EarlyInters.h"
 #include "kit/ConfigManager/AppInit.h"
+#include "kit/OvUtils/Prefs/PlayerPrefsManager.h"
 #include "kit/MobileNativePopups/MobileNativePopupsController.h"
+#include "kit/ScoreStatsSender/NetworkStatsSender.h"
 
 namespace Testing {
 
@@ -50,11 +52,13 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)), engine
     OvKit::AppInit::InitializeServices({
         {"AdNetworksManager", &AdNetworksManager::InitializeService},
         {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},
+        {"NetworkStatsSender", &OvKit::NetworkStatsSender::InitializeService},
         {"EarlyInters", &OvKit::AdNetworks::EarlyInters::InitializeService},
     });
     Ricolith::RegisterGameScenes(engine_.Runtime());
     const int variantId = options_.variant == GameVariant::NewFeature ? 1 : 0;
     const std::string scene = Ricolith::SelectGameplayScene(variantId);
+    if (!options_.playTutorial) OvKit::PlayerPrefsManagerCached::SetBool("isTutorial2Completed", true);
     if (options_.beforeLoad) options_.beforeLoad();
     engine_.Runtime().Scenes().LoadScene(scene);
 }

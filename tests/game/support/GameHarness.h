@@ -57,6 +57,9 @@ public:
         std::filesystem::path dataDir;
         // Runs before the scene loads (preferences to seed, settings to change).
         std::function<void()> beforeLoad;
+        // False: the first-game tutorial is marked completed before the scene loads, so that the
+        // first game plays normal rows.
+        bool playTutorial = false;
     };
 
     GameHarness();

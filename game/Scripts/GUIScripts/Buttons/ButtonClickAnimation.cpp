@@ -6,7 +6,6 @@ namespace Ricolith {
 
 void ButtonClickAnimation::Start() {
     originalScale = transform().LocalScale();
-    DisableFrameCalls();
 }
 
 void ButtonClickAnimation::OnPointerDown(Engine::PointerEventData&) {

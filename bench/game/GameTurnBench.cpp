@@ -1,0 +1,182 @@
+// A late-game turn on the real gameplay scene, headless: a full board (8 rows of 7 bricks that
+// do not die) and N balls in flight. Measures one frame with exactly one physics step (physics,
+// the game's components, the contact notices, everything else of the frame), and a whole turn
+// fired through the launcher.
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "game/GameAssets/GameAssets.h"
+#include "game/Scenes/GameScenes.h"
+#include "game/Scripts/Ball/Ball.h"
+#include "game/Scripts/Ball/BallsController.h"
+#include "game/Scripts/GameBounds.h"
+#include "game/Scripts/GameManager/GameManager.h"
+#include "game/Scripts/Pointer.h"
+#include "game/Scripts/Row.h"
+#include "game/Scripts/RowsGenerator.h"
+#include "game/Scripts/RowsManager.h"
+#include "game/Scripts/SaveData.h"
+#include "game/Scripts/SaveStateController.h"
+#include "game/Scripts/ShootHandler.h"
+#include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "kit/AdNetworksManager/EarlyInters.h"
+#include "kit/ConfigManager/AppInit.h"
+#include "kit/MobileNativePopups/MobileNativePopupsController.h"
+#include "kit/ScoreStatsSender/NetworkStatsSender.h"
+
+namespace {
+
+using namespace Ricolith;
+using Scripts::BlockSaveable;
+using Scripts::RowSaveable;
+using Scripts::SaveData;
+
+// One physics step per frame.
+constexpr float kFrame = 0.02f;
+constexpr int kRows = 8;
+constexpr int kLife = 1000000;
+
+class Game {
+public:
+    Game() {
+        Engine::RuntimeOptions o;
+        o.headless = true;
+        o.seed = 7;
+        runtime_ = std::make_unique<Engine::Runtime>(std::move(o));
+        input_ = &Engine::InputSystem::Install(*runtime_).Scripted();
+        OvKit::AppInit::InitializeServices({
+            {"AdNetworksManager", &AdNetworksManager::InitializeService},
+            {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},
+            {"NetworkStatsSender", &OvKit::NetworkStatsSender::InitializeService},
+            {"EarlyInters", &OvKit::AdNetworks::EarlyInters::InitializeService},
+        });
+        RegisterGameScenes(*runtime_);
+        runtime_->Scenes().LoadScene(SelectGameplayScene(1));
+        StepUntil([] {
+            return GameManager::instance && GameManager::instance->IsGameRunning() && GameBounds::instance &&
+                   GameBounds::instance->IsGameBoundsReady() && !Scripts::RowsManager::instance->IsScrolling();
+        });
+    }
+
+    void Step() { runtime_->Step(kFrame); }
+    template <class P>
+    void StepUntil(P done, int maxFrames = 100000) {
+        for (int i = 0; i < maxFrames && !done(); ++i) Step();
+    }
+
+    // A full board of bricks that survive any volley.
+    void FullBoard(int rows = kRows) {
+        if (!GameManager::instance->IsGameRunning()) {
+            BallsController::instance->ClearBalls();
+            GameAssets::Get().newGameSessionRequested->Raise();
+            StepUntil([] { return GameManager::instance->IsGameRunning() && !Scripts::RowsManager::instance->IsScrolling(); });
+        }
+        auto& g = *Scripts::RowsGenerator::instance;
+        SaveData d{40, 1, 0, 0.0f, {}};
+        for (int r = rows; r >= 1; --r) {
+            RowSaveable row;
+            row.posy = g.NewRowY() - (g.brickSideSize() + g.spaceBetweenEachBrick) * static_cast<float>(r);
+            for (int i = 0; i < g.numberOfBrickPerRow; ++i) row.blocks.push_back({kLife, false, g.GetPosXForPlace(i), 0});
+            d.data.push_back(row);
+        }
+        Scripts::SaveStateController::instance->ApplyState(d, true);
+        StepUntil([rows] { return Scripts::RowsManager::instance->Rows().size() == static_cast<std::size_t>(rows); });
+        Step();
+    }
+
+    // Tops the balls in flight up to n, spread over the aim range.
+    void TopUp(int n) {
+        BallsController& balls = *BallsController::instance;
+        auto* display = dynamic_cast<Ball*>(ShootHandler::instance->_mainBall);
+        while (balls.ActiveBallCount() < n) {
+            IBall* ball = balls.SpawnNewBall(display);
+            if (!ball) return;
+            ball->Init();
+            ball->Shoot(-70.0f + static_cast<float>((next_++ * 37) % 140));
+        }
+    }
+
+    void FireVolley(int n) {
+        ShootHandler::instance->OverwriteAmmoAmount(n);
+        const Engine::Vector3 p = Pointer::instance->transform().Position();
+        const Engine::Vector3 s = Engine::Camera::Main()->WorldToScreenPoint({p.x * 0.5f, p.y + 3.0f, 0.0f});
+        input_->Press({s.x, s.y}).Release();
+    }
+
+private:
+    std::unique_ptr<Engine::Runtime> runtime_;
+    Engine::ScriptedInput* input_ = nullptr;
+    int next_ = 0;
+};
+
+Game& TheGame() {
+    static Game game;
+    return game;
+}
+
+void BM_FrameWithBallsInFlight(benchmark::State& state) {
+    Engine::Log::SetConsole(false);
+    const int n = static_cast<int>(state.range(0));
+    Game& game = TheGame();
+    game.FullBoard();
+    game.TopUp(n);
+    for (int i = 0; i < 50; ++i) {
+        game.Step();
+        game.TopUp(n);
+    }
+    long long balls = 0;
+    for (auto _ : state) {
+        game.Step();
+        state.PauseTiming();
+        balls += BallsController::instance->ActiveBallCount();
+        game.TopUp(n);
+        state.ResumeTiming();
+    }
+    state.counters["balls"] = static_cast<double>(balls) / static_cast<double>(state.iterations());
+    state.counters["per_ball"] =
+        benchmark::Counter(static_cast<double>(balls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    BallsController::instance->ClearBalls();
+    game.Step();
+}
+BENCHMARK(BM_FrameWithBallsInFlight)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeTurn(benchmark::State& state) {
+    Engine::Log::SetConsole(false);
+    const int n = static_cast<int>(state.range(0));
+    Game& game = TheGame();
+    long long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // One row fewer than full: the row step at the end of the turn must not end the game.
+        game.FullBoard(kRows - 1);
+        state.ResumeTiming();
+        game.FireVolley(n);
+        int f = 0;
+        game.StepUntil([&] {
+            ++f;
+            return BallsController::instance->HasActiveBalls();
+        }, 120);
+        game.StepUntil([&] {
+            ++f;
+            return !ShootHandler::instance->IsShootingSequentially && !BallsController::instance->HasActiveBalls();
+        });
+        if (f < 120) state.SkipWithError("the volley did not start");
+        frames += f;
+    }
+    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["per_frame"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_WholeTurn)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

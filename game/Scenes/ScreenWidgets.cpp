@@ -1,0 +1,112 @@
+#include "game/Scenes/ScreenWidgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ColorBlock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/Scripts/GUIScripts/Buttons/ButtonClickAnimation.h"
+
+namespace Ricolith::Widgets {
+
+Engine::RectTransform& Rect(Engine::Scene& scene, const std::string& name, Engine::Transform* parent) {
+    Engine::GameObject& o = scene.CreateObjectWith<Engine::RectTransform>(name, parent);
+    return static_cast<Engine::RectTransform&>(o.transform());
+}
+
+void Place(Engine::RectTransform& rect, Engine::Vector2 anchor, Engine::Vector2 pivot, Engine::Vector2 position,
+           Engine::Vector2 size) {
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+}
+
+void Fill(Engine::RectTransform& rect) { rect.Stretch(); }
+
+Engine::Image& Panel(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, Engine::Color color,
+                     int radius) {
+    Engine::RectTransform& rect = Rect(scene, name, parent);
+    auto& image = rect.gameObject().AddComponent<Engine::Image>();
+    if (radius > 0) {
+        image.SetSprite(Engine::ProceduralSprites::RoundedRect(radius * 2 + 8, radius * 2 + 8, radius));
+        image.SetType(Engine::ImageType::Sliced);
+    }
+    image.SetColor(color);
+    return image;
+}
+
+Engine::Image& Icon(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, Engine::SpriteShape shape,
+                    Engine::Color color, float size) {
+    Engine::RectTransform& rect = Rect(scene, name, parent);
+    Place(rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {size, size});
+    auto& image = rect.gameObject().AddComponent<Engine::Image>();
+    image.SetSprite(Engine::ProceduralSprites::Get(shape, 128));
+    image.SetPreserveAspect(true);
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Engine::Text& Label(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, const std::string& text,
+                    int size, Engine::Color color, Engine::FontStyle style, Engine::TextAnchor anchor) {
+    Engine::RectTransform& rect = Rect(scene, name, parent);
+    Fill(rect);
+    auto& label = rect.gameObject().AddComponent<Engine::Text>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetFontStyle(style);
+    label.SetColor(color);
+    label.SetAlignment(anchor);
+    label.SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
+    label.SetVerticalOverflow(Engine::VerticalWrapMode::Overflow);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+namespace {
+Engine::Button& MakeButton(Engine::GameObject& o, Engine::Image& background) {
+    auto& button = o.AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&background);
+    o.AddComponent<ButtonClickAnimation>();
+    return button;
+}
+}  // namespace
+
+Engine::Button& IconButton(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
+                           Engine::SpriteShape icon, Engine::Color background, float size) {
+    Engine::RectTransform& rect = Rect(scene, name, parent);
+    Place(rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {size, size});
+    auto& image = rect.gameObject().AddComponent<Engine::Image>();
+    image.SetSprite(Engine::ProceduralSprites::Circle(128));
+    image.SetColor(background);
+    Icon(scene, "Icon", &rect, icon, Palette::Text, size * 0.55f);
+    return MakeButton(rect.gameObject(), image);
+}
+
+Engine::Button& TextButton(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
+                           const std::string& text, Engine::Color background, Engine::Vector2 size, int fontSize) {
+    Engine::RectTransform& rect = Rect(scene, name, parent);
+    Place(rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+    auto& image = rect.gameObject().AddComponent<Engine::Image>();
+    const int radius = static_cast<int>(size.y * 0.5f);
+    image.SetSprite(Engine::ProceduralSprites::RoundedRect(radius * 2 + 8, radius * 2 + 8, radius));
+    image.SetType(Engine::ImageType::Sliced);
+    image.SetColor(background);
+    Label(scene, "Label", &rect, text, fontSize, Palette::Text);
+    return MakeButton(rect.gameObject(), image);
+}
+
+Engine::Button& BackdropButton(Engine::Scene& scene, Engine::Transform* parent, Engine::Color color) {
+    Engine::RectTransform& rect = Rect(scene, "Background", parent);
+    Fill(rect);
+    auto& image = rect.gameObject().AddComponent<Engine::Image>();
+    image.SetColor(color);
+    auto& button = rect.gameObject().AddComponent<Engine::Button>();
+    button.SetTransition(Engine::SelectableTransition::None);
+    return button;
+}
+
+}  // namespace Ricolith::Widgets

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/ProceduralSprites.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Scene;
+class Text;
+class Transform;
+}  // namespace Engine
+
+namespace Ricolith::Widgets {
+
+// The screens' palette.
+namespace Palette {
+inline constexpr Engine::Color Backdrop = Engine::Color::FromHex(0x0B0D1C, 0.96f);
+inline constexpr Engine::Color Dim = Engine::Color::FromHex(0x05060E, 0.72f);
+inline constexpr Engine::Color Panel = Engine::Color::FromHex(0x1E2248);
+inline constexpr Engine::Color Bar = Engine::Color::FromHex(0x0E1024, 0.94f);
+inline constexpr Engine::Color Text = Engine::Color::FromHex(0xF4F5FF);
+inline constexpr Engine::Color Muted = Engine::Color::FromHex(0x9AA0C8);
+inline constexpr Engine::Color Gold = Engine::Color::FromHex(0xF5C542);
+inline constexpr Engine::Color Green = Engine::Color::FromHex(0x35C98A);
+inline constexpr Engine::Color Blue = Engine::Color::FromHex(0x4F7DF3);
+inline constexpr Engine::Color Red = Engine::Color::FromHex(0xE8573F);
+inline constexpr Engine::Color Violet = Engine::Color::FromHex(0x7A5CE6);
+inline constexpr Engine::Color Slate = Engine::Color::FromHex(0x343A6B);
+}  // namespace Palette
+
+// A UI rectangle under parent; inactive when made at the root of a template.
+Engine::RectTransform& Rect(Engine::Scene& scene, const std::string& name, Engine::Transform* parent);
+// Places a rectangle: anchors (both at anchor), pivot, position and size, canvas units.
+void Place(Engine::RectTransform& rect, Engine::Vector2 anchor, Engine::Vector2 pivot, Engine::Vector2 position,
+           Engine::Vector2 size);
+void Fill(Engine::RectTransform& rect);
+
+Engine::Image& Panel(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, Engine::Color color,
+                     int radius = 36);
+Engine::Image& Icon(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, Engine::SpriteShape shape,
+                    Engine::Color color, float size);
+// A label filling parent (or placed afterwards).
+Engine::Text& Label(Engine::Scene& scene, const std::string& name, Engine::Transform* parent, const std::string& text,
+                    int size, Engine::Color color, Engine::FontStyle style = Engine::FontStyle::Bold,
+                    Engine::TextAnchor anchor = Engine::TextAnchor::MiddleCenter);
+
+// A round button with an icon, pressed-shrink animation.
+Engine::Button& IconButton(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
+                           Engine::SpriteShape icon, Engine::Color background, float size);
+// A pill button with a short label and an optional icon before it.
+Engine::Button& TextButton(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
+                           const std::string& text, Engine::Color background, Engine::Vector2 size, int fontSize = 52);
+// A full-rectangle invisible-but-hit button (a dimmed backdrop that closes its screen).
+Engine::Button& BackdropButton(Engine::Scene& scene, Engine::Transform* parent, Engine::Color color);
+
+}  // namespace Ricolith::Widgets

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "game/Scripts/GUIEffects/GUIEffect.h"
+
+namespace Engine {
+class RectTransform;
+}
+
+namespace Ricolith {
+
+// Swells the element by maxDilatationOffset above its own scale and back, over and over,
+// until it is disabled.
+class Pulsate final : public GUIEffect {
+public:
+    Engine::Routine startEffect() override;
+    void EffectUpdate() override;
+
+    Engine::Vector3 finalSize{1.0f, 1.0f, 1.0f};
+    // Not read.
+    Engine::RectTransform* elementRect = nullptr;
+    // Scale per game second.
+    float enlargmentVelocity = 1.0f;
+    float maxDilatationOffset = 0.0f;
+    bool reachedMaxDilatation = false;
+    // Not read.
+    Engine::Vector3 originalSize{1.0f, 1.0f, 1.0f};
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+};
+
+}  // namespace Ricolith

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/Scripts/Events/FrameworkTypes.h"
+#include "game/Scripts/GUIScripts/CurrencyView.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Ricolith {
+
+// The coin total as decimal text, following its variable while enabled.
+class SpecialPointsView final : public CurrencyView {
+public:
+    void Init() override {}
+    void UpdateSpecialPoints(int newSpecialPoints);
+
+    // Scene data.
+    Engine::Text* _coinLabel = nullptr;
+    IntVariable* _onSpecialPointsChanged = nullptr;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Ricolith

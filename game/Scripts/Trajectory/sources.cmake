@@ -1,0 +1,1 @@
+target_sources(game PRIVATE ${MODULE_DIR}/BallBounceTrajectoryController.cpp)

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/device/DeviceProfile.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "kit/AdNetworksManager/BannerOverlay.h"
+#include "kit/SafeZoneMover/SafeAreaAdjust.h"
+#include "kit/SafeZoneMover/SafeZoneMover.h"
+#include "tests/support/EngineHarness.h"
+
+namespace {
+
+using OvKit::SafeAreaAdjust;
+
+struct CanvasFixture {
+    explicit CanvasFixture(Testing::EngineHarness& h) {
+        Engine::GameObject& c = h.Scene().CreateObjectWith<Engine::RectTransform>("Canvas");
+        c.AddComponent<Engine::Canvas>();
+        auto& scaler = c.AddComponent<Engine::CanvasScaler>();
+        scaler.SetUiScaleMode(Engine::CanvasScaleMode::ScaleWithScreenSize);
+        scaler.SetReferenceResolution({1080.0f, 1920.0f});
+        canvas = static_cast<Engine::RectTransform*>(&c.transform());
+        Engine::Canvas::ForceUpdateCanvases();
+    }
+    Engine::RectTransform* canvas = nullptr;
+};
+
+TEST(SafeAreaAdjust, TallScreenWithoutLowerInsetEstimatesItAndTheBannerBeatsTheUpperInset) {
+    Testing::EngineHarness h;
+    Engine::Screen::SetResolution(1080, 2400);
+    Engine::Screen::SetSafeArea({0.0f, 0.0f, 1080.0f, 2300.0f});
+    Engine::Screen::SetDpi(480.0f);  // banner 50 x 3 = 150 px
+    ASSERT_FLOAT_EQ(OvKit::AdNetworks::BannerOverlay::BannerHeight(), 150.0f);
+    CanvasFixture f(h);
+    Engine::GameObject& o = h.Scene().CreateObjectWith<Engine::RectTransform>("Safe", f.canvas);
+    auto& adjust = o.AddComponent<SafeAreaAdjust>();
+    ASSERT_TRUE(adjust.IsSafeAreaApplied());
+    const float v = f.canvas->GetRect().height / 2400.0f;
+    auto* rect = static_cast<Engine::RectTransform*>(&o.transform());
+    EXPECT_NEAR(rect->OffsetMax().y, -96.0f * v, 0.01f);
+    EXPECT_NEAR(rect->OffsetMin().y, 150.0f * v, 0.01f);
+}
+
+TEST(SafeAreaAdjust, EstimatedOffsetOnlyAboveSixteenByNineAndTopOffsetFixOnlyForModelFifteenOrLater) {
+    Testing::EngineHarness h;
+    Engine::Screen::SetResolution(1080, 1920);
+    EXPECT_EQ(SafeAreaAdjust::GetOffsetEstimated(), 0.0f);
+    Engine::Screen::SetResolution(1080, 2400);
+    EXPECT_FLOAT_EQ(SafeAreaAdjust::GetOffsetEstimated(), 96.0f);
+    EXPECT_EQ(SafeAreaAdjust::GetFixedTopOffset(100.0f), 100.0f) << "a desktop model name is no number";
+}
+
+TEST(SafeAreaAdjust, TinyScreenRetriesEveryFrameUntilItIsLargeEnough) {
+    Testing::EngineHarness h;
+    Engine::Screen::SetResolution(50, 50);
+    CanvasFixture f(h);
+    Engine::GameObject& o = h.Scene().CreateObjectWith<Engine::RectTransform>("Safe", f.canvas);
+    auto& adjust = o.AddComponent<SafeAreaAdjust>();
+    h.StepFrames(3);
+    EXPECT_FALSE(adjust.IsSafeAreaApplied());
+    Engine::Screen::SetResolution(1080, 1920);
+    h.StepFrames(2);
+    EXPECT_TRUE(adjust.IsSafeAreaApplied());
+}
+
+TEST(SafeZoneMover, TopAnchoredElementMovesBelowTheNotchOnceAcrossItsThreeAlignments) {
+    Testing::EngineHarness h;
+    const Engine::DeviceProfile* notch = Engine::DeviceProfiles::Find("notch");
+    Engine::Screen::ApplyProfile(*notch);
+    CanvasFixture f(h);
+    Engine::GameObject& o = h.Scene().CreateObjectWith<Engine::RectTransform>("Top", f.canvas);
+    auto* rect = static_cast<Engine::RectTransform*>(&o.transform());
+    rect->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    rect->SetAnchoredPosition({0.0f, -50.0f});
+    auto& mover = o.AddComponent<OvKit::SafeZoneMover>();
+    const float moved = rect->AnchoredPosition().y;
+    EXPECT_NEAR(moved, -50.0f - mover.offsetTop(), 0.01f);
+    EXPECT_GT(mover.offsetTop(), 0.0f);
+    h.StepSeconds(3.5);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, moved);
+}
+
+}  // namespace
