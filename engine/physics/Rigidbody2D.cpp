@@ -61,10 +61,12 @@ void Rigidbody2D::OnDestroy() {
     auto* system = Physics2DSystem::TryCurrent();
     if (!system) return;
     system->Unregister(*this);
-    // Colliders move to the next body up, or to bodies of their own.
     const BodyId dying = body_;
     body_ = {};
-    for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>(true)) c->Reattach();
+    // When only the body goes, its colliders move to the next body up, or to bodies of their own;
+    // when the whole object goes they go with it.
+    if (!gameObject().IsDestroying())
+        for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>(true)) c->Reattach();
     system->World().DestroyBody(dying);
 }
 
