@@ -78,16 +78,23 @@ CanvasRenderMode Canvas::EffectiveRenderMode() const { return RootCanvas()->rend
 const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 
 std::vector<Canvas*> Canvas::SortingCanvases() {
-    std::vector<Canvas*> out;
+    // The keys are worked out once per canvas: finding a canvas's root walks its parents.
+    struct Keyed {
+        Canvas* canvas;
+        bool overlay;
+    };
+    std::vector<Keyed> keyed;
     for (Canvas* c : Registry())
-        if (c->gameObject().ActiveInHierarchy() && !c->IsDestroying() && c->SortingCanvas() == c) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        const bool aOverlay = a->EffectiveRenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
-        const bool bOverlay = b->EffectiveRenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
-        if (aOverlay != bOverlay) return !aOverlay;
-        if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
-        return a->enableSequence_ < b->enableSequence_;
+        if (c->gameObject().ActiveInHierarchy() && !c->IsDestroying() && c->SortingCanvas() == c)
+            keyed.push_back({c, c->EffectiveRenderMode() == CanvasRenderMode::ScreenSpaceOverlay});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.overlay != b.overlay) return !a.overlay;
+        if (a.canvas->SortingOrder() != b.canvas->SortingOrder()) return a.canvas->SortingOrder() < b.canvas->SortingOrder();
+        return a.canvas->enableSequence_ < b.canvas->enableSequence_;
     });
+    std::vector<Canvas*> out;
+    out.reserve(keyed.size());
+    for (const Keyed& k : keyed) out.push_back(k.canvas);
     return out;
 }
 
