@@ -1,10 +1,5 @@
 #include "kit/OvUtils/RemoteValues/RemoteValues.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-
 #include "kit/OvUtils/Coroutines/ConditionWaitActionQueue.h"
 
 namespace OvKit {
@@ -23,13 +18,6 @@ ConditionWaitActionQueue& OnServicesReady() {
     return *queue;
 }
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 void RemoteValues::SetSource(IRemoteValueSource* newSource) { source = newSource; }
@@ -42,27 +30,6 @@ void RemoteValues::ExecuteWhenInited(std::function<void()> action) { WhenInited(
 
 void RemoteValues::ExecuteOnServicesReady(std::function<void()> action) {
     OnServicesReady().InvokeOnReady(std::move(action));
-}
-
-std::optional<long long> RemoteValues::ParseInt(const std::string& text) {
-    const std::string t = Trimmed(text);
-    if (t.empty()) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const long long value = std::strtoll(t.c_str(), &end, 10);
-    if (errno != 0 || end != t.c_str() + t.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<double> RemoteValues::ParseFloat(std::string text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    const std::string t = Trimmed(text);
-    if (t.empty()) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const double value = std::strtod(t.c_str(), &end);
-    if (errno != 0 || end != t.c_str() + t.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 }  // namespace OvKit

@@ -8,6 +8,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "kit/OvUtils/RemoteValues/IRemoteValueSource.h"
+#include "sdk/RemoteConfig/RemoteValueText.h"
 
 namespace OvKit {
 
@@ -35,9 +36,6 @@ public:
     // "false"/"0" as false, anything else as the default.
     template <class T>
     static T GetValue(const std::string& key, T defaultValue);
-
-    static std::optional<long long> ParseInt(const std::string& text);
-    static std::optional<double> ParseFloat(std::string text);
 };
 
 // A remote value read with a fallback that survives restarts: the fetched value once remote
@@ -106,12 +104,9 @@ T RemoteValues::GetValue(const std::string& key, T defaultValue) {
         if (*text == "false" || *text == "0") return false;
         return defaultValue;
     } else if constexpr (std::is_same_v<T, int>) {
-        const auto parsed = ParseInt(*text);
-        if (!parsed || *parsed < INT32_MIN || *parsed > INT32_MAX) return 0;
-        return static_cast<int>(*parsed);
+        return MorvaneSDK::RemoteConfig::RemoteValueText::ParseInt(*text).value_or(0);
     } else {
-        const auto parsed = ParseFloat(*text);
-        return parsed ? static_cast<float>(*parsed) : 0.0f;
+        return MorvaneSDK::RemoteConfig::RemoteValueText::ParseFloat(*text).value_or(0.0f);
     }
 }
 
