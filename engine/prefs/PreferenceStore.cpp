@@ -1,7 +1,12 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/log/Log.h"
@@ -25,6 +30,32 @@ private:
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+// SQLite turns a NaN into NULL: a NaN is stored as the float's own four bytes instead, every
+// other value as a REAL.
+void BindFloat(sqlite3_stmt* statement, int index, float value) {
+    if (!std::isnan(value)) {
+        sqlite3_bind_double(statement, index, value);
+        return;
+    }
+    unsigned char bytes[sizeof(float)];
+    std::memcpy(bytes, &value, sizeof(float));
+    sqlite3_bind_blob(statement, index, bytes, sizeof(bytes), SQLITE_TRANSIENT);
+}
+
+float ReadFloat(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_BLOB: {
+            float value = 0.0f;
+            if (sqlite3_column_bytes(statement, column) == static_cast<int>(sizeof(float)))
+                std::memcpy(&value, sqlite3_column_blob(statement, column), sizeof(float));
+            return value;
+        }
+        // What a NaN became in files written before it had a form of its own.
+        case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
+        default: return static_cast<float>(sqlite3_column_double(statement, column));
+    }
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
@@ -40,45 +71,69 @@ void PreferenceStore::CloseDb() {
 
 void PreferenceStore::Open() {
     for (int attempt = 0; attempt < 2; ++attempt) {
+        if (auto problem = HeaderProblem(file_)) {
+            if (attempt == 0) {
+                SetAside(*problem);
+                continue;
+            }
+            break;
+        }
         if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
             const std::string reason = db_ ? sqlite3_errmsg(db_) : "cannot open";
             CloseDb();
             if (attempt == 0 && std::filesystem::exists(file_)) {
-                SetAside(reason);
+                SetAside({Problem::Damaged, reason});
                 continue;
             }
             Log::Error("Preferences: cannot open {} ({}); keeping preferences in memory only", file_.string(), reason);
             return;
         }
         sqlite3_busy_timeout(db_, 2000);
-        if (Load()) return;
-        const std::string reason = sqlite3_errmsg(db_);
+        const std::optional<Problem> problem = Load();
+        if (!problem) return;
         CloseDb();
         values_.clear();
-        if (attempt == 0) SetAside(reason);
+        if (attempt == 0) SetAside(*problem);
     }
     Log::Error("Preferences: {} is unusable; keeping preferences in memory only", file_.string());
 }
 
-bool PreferenceStore::Load() {
+std::optional<PreferenceStore::Problem> PreferenceStore::HeaderProblem(const std::filesystem::path& file) {
+    // SQLite takes a file shorter than its header for an empty database and would write over it.
+    static constexpr std::size_t HeaderBytes = 100;
+    static constexpr char Magic[] = "SQLite format 3";  // with its terminating NUL: 16 bytes
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size == 0) return std::nullopt;  // missing or empty: a new store
+    if (size < HeaderBytes) return Problem{Problem::Damaged, fmt::format("{} bytes, too short for a database", size)};
+    char head[sizeof(Magic)] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(head, sizeof(head))) return std::nullopt;  // unreadable: the open reports it
+    if (std::memcmp(head, Magic, sizeof(Magic)) != 0) return Problem{Problem::Damaged, "not an SQLite file"};
+    return std::nullopt;
+}
+
+std::optional<PreferenceStore::Problem> PreferenceStore::Load() {
+    const auto damaged = [this] { return Problem{Problem::Damaged, sqlite3_errmsg(db_)}; };
     {
-        Statement check(db_, "PRAGMA quick_check");
-        if (!check.Ok() || sqlite3_step(check.Get()) != SQLITE_ROW) return false;
+        // The full check: a quick check misses indexes that no longer match their table.
+        Statement check(db_, "PRAGMA integrity_check(1)");
+        if (!check.Ok() || sqlite3_step(check.Get()) != SQLITE_ROW) return damaged();
         const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
-        if (!verdict || std::string(verdict) != "ok") return false;
+        if (!verdict) return damaged();
+        if (std::string(verdict) != "ok") return Problem{Problem::Damaged, verdict};
     }
-    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL") ||
-        !Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
-        return false;
+    if (auto foreign = SchemaProblem()) return foreign;
+    if (!Prepare()) return damaged();
     Statement select(db_, "SELECT key, kind, value FROM prefs");
-    if (!select.Ok()) return false;
+    if (!select.Ok()) return damaged();
     int rc;
     while ((rc = sqlite3_step(select.Get())) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 0));
         if (!key) continue;
         switch (sqlite3_column_int(select.Get(), 1)) {
             case 0: values_[key] = sqlite3_column_int(select.Get(), 2); break;
-            case 1: values_[key] = static_cast<float>(sqlite3_column_double(select.Get(), 2)); break;
+            case 1: values_[key] = ReadFloat(select.Get(), 2); break;
             default: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 2));
                 const int bytes = sqlite3_column_bytes(select.Get(), 2);
@@ -86,24 +141,64 @@ bool PreferenceStore::Load() {
             }
         }
     }
-    return rc == SQLITE_DONE;
+    if (rc != SQLITE_DONE) return damaged();
+    return std::nullopt;
 }
 
-void PreferenceStore::SetAside(const std::string& reason) {
+std::optional<PreferenceStore::Problem> PreferenceStore::SchemaProblem() {
+    const auto foreign = [](std::string what) { return Problem{Problem::Foreign, std::move(what)}; };
+    Statement objects(db_, "SELECT type, name FROM sqlite_master");
+    if (!objects.Ok()) return Problem{Problem::Damaged, sqlite3_errmsg(db_)};
+    bool hasTable = false;
+    int rc;
+    while ((rc = sqlite3_step(objects.Get())) == SQLITE_ROW) {
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(objects.Get(), 0));
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(objects.Get(), 1));
+        const std::string object = fmt::format("{} {}", type ? type : "?", name ? name : "?");
+        if (object == "table prefs") hasTable = true;
+        else if (object != "index sqlite_autoindex_prefs_1") return foreign("holds " + object);
+    }
+    if (rc != SQLITE_DONE) return Problem{Problem::Damaged, sqlite3_errmsg(db_)};
+    if (!hasTable) return std::nullopt;
+    Statement columns(db_, "PRAGMA table_info(prefs)");
+    if (!columns.Ok()) return Problem{Problem::Damaged, sqlite3_errmsg(db_)};
+    std::string names;
+    while ((rc = sqlite3_step(columns.Get())) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns.Get(), 1));
+        names += names.empty() ? "" : ",";
+        names += name ? name : "?";
+    }
+    if (rc != SQLITE_DONE) return Problem{Problem::Damaged, sqlite3_errmsg(db_)};
+    if (names != "key,kind,value") return foreign("a prefs table with the columns " + names);
+    return std::nullopt;
+}
+
+bool PreferenceStore::Prepare() {
+    return Exec(db_, "PRAGMA journal_mode=WAL") && Exec(db_, "PRAGMA synchronous=NORMAL") &&
+           Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+}
+
+void PreferenceStore::SetAside(const Problem& problem) {
+    const char* label = problem.kind == Problem::Damaged ? "damaged" : "foreign";
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch()).count();
-    const std::filesystem::path aside = file_.string() + ".damaged-" + std::to_string(stamp);
+    // An earlier file set aside in the same second is kept too.
+    std::filesystem::path aside = fmt::format("{}.{}-{}", file_.string(), label, stamp);
+    for (int n = 2; std::filesystem::exists(aside); ++n) aside = fmt::format("{}.{}-{}-{}", file_.string(), label, stamp, n);
     std::error_code ec;
     std::filesystem::rename(file_, aside, ec);
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         std::error_code ignored;
         std::filesystem::remove(file_.string() + suffix, ignored);
     }
+    const std::string what = problem.kind == Problem::Damaged ? "is damaged" : "is not a preference store";
     if (ec) {
-        Log::Error("Preferences: {} is damaged ({}) and could not be moved aside: {}", file_.string(), reason, ec.message());
+        Log::Error("Preferences: {} {} ({}) and could not be moved aside: {}", file_.string(), what, problem.reason,
+                   ec.message());
         std::filesystem::remove(file_, ec);
     } else {
-        Log::Error("Preferences: {} is damaged ({}); moved it to {} and started empty", file_.string(), reason, aside.string());
+        Log::Error("Preferences: {} {} ({}); moved it to {} and started empty", file_.string(), what, problem.reason,
+                   aside.string());
     }
 }
 
@@ -181,7 +276,7 @@ bool PreferenceStore::Save() {
             if (value != values_.end()) {
                 sqlite3_bind_int(s, 2, static_cast<int>(value->second.index()));
                 if (auto* i = std::get_if<int>(&value->second)) sqlite3_bind_int(s, 3, *i);
-                else if (auto* f = std::get_if<float>(&value->second)) sqlite3_bind_double(s, 3, *f);
+                else if (auto* f = std::get_if<float>(&value->second)) BindFloat(s, 3, *f);
                 else {
                     const auto& text = std::get<std::string>(value->second);
                     sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);

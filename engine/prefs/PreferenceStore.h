@@ -13,8 +13,9 @@ namespace Engine {
 
 // The key-value preference store: int, float and text values in memory, written to an SQLite
 // file only by Save, in one transaction. What Save wrote survives a killed process; what it had
-// not written is not half-written. A damaged file is moved aside (reported once) and the store
-// starts empty; if no file can be used at all, the store works in memory only.
+// not written is not half-written. A damaged file, or one that is not such a store, is moved aside
+// (reported once) before anything is written into it, and the store starts empty; if no file can
+// be used at all, the store works in memory only. Floats keep every value, NaN included.
 class PreferenceStore {
 public:
     enum class Kind { Int, Float, String };
@@ -47,9 +48,17 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
+    struct Problem {
+        enum Kind { Damaged, Foreign } kind;
+        std::string reason;
+    };
     void Open();
-    bool Load();
-    void SetAside(const std::string& reason);
+    static std::optional<Problem> HeaderProblem(const std::filesystem::path& file);
+    std::optional<Problem> Load();
+    std::optional<Problem> SchemaProblem();
+    // Journal settings and the table; the first writes into the file.
+    bool Prepare();
+    void SetAside(const Problem& problem);
     void CloseDb();
     void Set(const std::string& key, Value value);
 
