@@ -1,6 +1,7 @@
 #include "engine/http/HttpClient.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <exception>
@@ -60,6 +61,32 @@ std::string LogTarget(HttpMethod method, const std::string& url) {
     return target;
 }
 
+bool StartsOnHttps(const std::string& url) {
+    static constexpr std::string_view Scheme = "https://";
+    return url.size() >= Scheme.size() && std::equal(Scheme.begin(), Scheme.end(), url.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+bool BreaksTheLine(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// Why the request cannot be sent as given; empty when it can. Never quotes a value (it may be a
+// credential), and shows a name's control characters as "?".
+std::string HeaderProblem(const HttpRequest& request) {
+    if (BreaksTheLine(request.contentType)) return "the content type carries a carriage return, line feed or NUL";
+    for (const auto& [name, value] : request.headers) {
+        if (!BreaksTheLine(name) && !BreaksTheLine(value)) continue;
+        std::string shown = name;
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+        return fmt::format("the header \"{}\" carries a carriage return, line feed or NUL in its {}", shown,
+                           BreaksTheLine(name) ? "name" : "value");
+    }
+    return {};
+}
+
 long TimeoutMilliseconds(double seconds) {
     if (!(seconds > 0.0)) seconds = HttpRequest::DefaultTimeoutSeconds;
     return static_cast<long>(std::clamp(seconds, 0.001, MaxTimeoutSeconds) * 1000.0);
@@ -74,6 +101,9 @@ struct HttpClient::Transfer {
     std::string requestBody;  // libcurl reads it in place while the transfer runs
     std::string target;
     long timeoutMs = 0;
+    std::size_t maxBodyBytes = HttpRequest::DefaultMaxBodyBytes;
+    bool bodyTooLarge = false;
+    bool httpsOnly = false;
     Callback callback;
     HttpResponse response;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -108,8 +138,13 @@ struct HttpClient::Transfer {
 
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
         auto* self = static_cast<Transfer*>(user);
-        self->response.body.append(data, size * count);
-        return size * count;
+        const std::size_t bytes = size * count;
+        if (bytes > self->maxBodyBytes - self->response.body.size()) {
+            self->bodyTooLarge = true;
+            return 0;  // libcurl ends the transfer with a write error
+        }
+        self->response.body.append(data, bytes);
+        return bytes;
     }
 
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
@@ -126,7 +161,7 @@ struct HttpClient::Transfer {
     }
 
     // Returns false when libcurl refuses an option; the transfer then never starts.
-    bool Configure(const HttpRequest& request) {
+    bool Configure(const HttpRequest& request, const std::string& trustedCertificatesPem) {
         easy = curl_easy_init();
         if (!easy) return false;
         bool ok = true;
@@ -135,13 +170,22 @@ struct HttpClient::Transfer {
         set(CURLOPT_ERRORBUFFER, errorBuffer);
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        // A request that began on https stays on it.
+        httpsOnly = StartsOnHttps(request.url);
+        set(CURLOPT_REDIR_PROTOCOLS_STR, httpsOnly ? "https" : "http,https");
         set(CURLOPT_FOLLOWLOCATION, 1L);
         set(CURLOPT_MAXREDIRS, MaxRedirects);
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_TIMEOUT_MS, timeoutMs);
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!trustedCertificatesPem.empty()) {
+            curl_blob trusted{const_cast<char*>(trustedCertificatesPem.data()), trustedCertificatesPem.size(),
+                              CURL_BLOB_COPY};
+            set(CURLOPT_CAINFO_BLOB, &trusted);
+        }
+        // Ends at once an answer that announces a longer body; OnBody counts the others.
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
         set(CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
         set(CURLOPT_WRITEDATA, static_cast<void*>(this));
         set(CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
@@ -167,7 +211,9 @@ struct HttpClient::Transfer {
     }
 };
 
-HttpClient::HttpClient() {
+HttpClient::HttpClient() : HttpClient(Options{}) {}
+
+HttpClient::HttpClient(Options options) : options_(std::move(options)) {
     InitCurlOnce();
     multi_ = curl_multi_init();
     if (!multi_) Log::Error("HTTP: libcurl multi handle could not be created; every request will fail");
@@ -187,9 +233,12 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback callback) {
     transfer->callback = std::move(callback);
     transfer->target = LogTarget(request.method, request.url);
     transfer->timeoutMs = TimeoutMilliseconds(request.timeoutSeconds);
+    if (request.maxBodyBytes > 0) transfer->maxBodyBytes = request.maxBodyBytes;
     const RequestId id = transfer->id;
 
-    if (!multi_ || !transfer->Configure(request)) {
+    if (std::string problem = HeaderProblem(request); !problem.empty()) {
+        transfer->Fail(HttpError::InvalidRequest, std::move(problem));
+    } else if (!multi_ || !transfer->Configure(request, options_.trustedCertificatesPem)) {
         transfer->Fail(HttpError::Connection, "the request could not be set up");
     } else if (const CURLMcode added = curl_multi_add_handle(multi_, transfer->easy); added != CURLM_OK) {
         transfer->Fail(HttpError::Connection, curl_multi_strerror(added));
@@ -252,9 +301,15 @@ void HttpClient::Finish(Transfer& transfer, int curlResult) {
     const auto code = static_cast<CURLcode>(curlResult);
     if (code == CURLE_OK) {
         if (response.status >= 400) transfer.Fail(HttpError::Status, fmt::format("HTTP {}", response.status));
+    } else if (transfer.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        response.body.clear();
+        transfer.Fail(HttpError::TooLarge, fmt::format("the answer's body is longer than {} bytes", transfer.maxBodyBytes));
     } else {
-        const std::string message = transfer.errorBuffer[0] != '\0' ? std::string(transfer.errorBuffer)
-                                                                    : std::string(curl_easy_strerror(code));
+        std::string message = transfer.errorBuffer[0] != '\0' ? std::string(transfer.errorBuffer)
+                                                              : std::string(curl_easy_strerror(code));
+        // An https address itself is always supported: only a redirect can lead elsewhere.
+        if (code == CURLE_UNSUPPORTED_PROTOCOL && transfer.httpsOnly)
+            message = "refused a redirect away from https: " + message;
         transfer.Fail(code == CURLE_OPERATION_TIMEDOUT ? HttpError::Timeout : HttpError::Connection, message);
     }
     transfer.Close();
@@ -269,6 +324,10 @@ void HttpClient::Finish(Transfer& transfer, int curlResult) {
             break;
         case HttpError::Connection:
             Log::Warning("HTTP {}: connection failed ({})", transfer.target, response.errorMessage);
+            break;
+        case HttpError::TooLarge:
+        case HttpError::InvalidRequest:
+            Log::Warning("HTTP {}: {} ({})", transfer.target, HttpErrorName(response.error), response.errorMessage);
             break;
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -14,14 +15,22 @@ namespace Engine {
 
 // HTTP transfers on libcurl's multi interface, driven by Poll. Not thread-safe: create it, send,
 // cancel and poll on one thread (the main thread in the game); every callback runs there, inside
-// Poll, never inside Send or Cancel. TLS peer and host verification are always on.
+// Poll, never inside Send or Cancel. TLS peer and host verification are always on; redirects
+// stay on http and https, and a request sent to https never leaves it.
 class HttpClient {
 public:
     using RequestId = std::uint64_t;
     // Runs exactly once per sent request, unless the client is destroyed first.
     using Callback = std::function<void(HttpResponse)>;
 
+    struct Options {
+        // PEM certificates trusted in place of the system's, for a local server with a
+        // certificate of its own; empty: the system's.
+        std::string trustedCertificatesPem;
+    };
+
     HttpClient();
+    explicit HttpClient(Options options);
     // Pending requests are dropped; their callbacks never run.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -48,6 +57,7 @@ private:
     void Finish(Transfer& transfer, int curlResult);
     void Deliver();
 
+    Options options_;
     void* multi_ = nullptr;  // CURLM*
     RequestId nextId_ = 1;
     std::unordered_map<RequestId, std::unique_ptr<Transfer>> active_;

@@ -12,6 +12,8 @@ std::string_view HttpErrorName(HttpError error) {
         case HttpError::Connection: return "connection";
         case HttpError::Cancelled: return "cancelled";
         case HttpError::Status: return "status";
+        case HttpError::TooLarge: return "too large";
+        case HttpError::InvalidRequest: return "invalid request";
     }
     return "none";
 }

@@ -9,6 +9,8 @@
 #include <optional>
 
 #include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
 
 namespace Tools {
 namespace {
@@ -94,13 +96,35 @@ bool PlatformServer::IsLoopbackHost(std::string_view host) {
 }
 
 bool PlatformServer::Start(int port, const std::string& host) {
+    return Listen(std::make_unique<httplib::Server>(), port, host, "http");
+}
+
+bool PlatformServer::StartTls(const Tls& tls, int port, const std::string& host) {
+    auto server = std::make_unique<httplib::SSLServer>([&tls](SSL_CTX& context) {
+        BIO* certificateText = BIO_new_mem_buf(tls.certificatePem.data(), static_cast<int>(tls.certificatePem.size()));
+        BIO* keyText = BIO_new_mem_buf(tls.keyPem.data(), static_cast<int>(tls.keyPem.size()));
+        X509* certificate = certificateText ? PEM_read_bio_X509(certificateText, nullptr, nullptr, nullptr) : nullptr;
+        EVP_PKEY* key = keyText ? PEM_read_bio_PrivateKey(keyText, nullptr, nullptr, nullptr) : nullptr;
+        const bool ok = certificate && key && SSL_CTX_use_certificate(&context, certificate) == 1 &&
+                        SSL_CTX_use_PrivateKey(&context, key) == 1 && SSL_CTX_check_private_key(&context) == 1;
+        EVP_PKEY_free(key);
+        X509_free(certificate);
+        BIO_free(keyText);
+        BIO_free(certificateText);
+        return ok;
+    });
+    if (!server->is_valid()) return false;
+    return Listen(std::move(server), port, host, "https");
+}
+
+bool PlatformServer::Listen(std::unique_ptr<httplib::Server> server, int port, const std::string& host,
+                            const char* scheme) {
     if (server_) return false;
     if (!IsLoopbackHost(host) || port < 0 || port > 65535) return false;
     {
         std::lock_guard lock(stopMutex_);
         stopping_ = false;
     }
-    auto server = std::make_unique<httplib::Server>();
     const auto dispatch = [this](const httplib::Request& raw, httplib::Response& out) { Dispatch(raw, out); };
     server->Get(".*", dispatch);
     server->Post(".*", dispatch);
@@ -119,6 +143,7 @@ bool PlatformServer::Start(int port, const std::string& host) {
 
     server_ = std::move(server);
     host_ = host;
+    scheme_ = scheme;
     port_ = bound;
     httplib::Server* running = server_.get();
     thread_ = std::thread([running] { running->listen_after_bind(); });
@@ -152,7 +177,7 @@ int PlatformServer::Port() const { return port_; }
 
 std::string PlatformServer::BaseUrl() const {
     const std::string host = host_.find(':') != std::string::npos ? "[" + host_ + "]" : host_;
-    return "http://" + host + ":" + std::to_string(port_);
+    return std::string(scheme_) + "://" + host + ":" + std::to_string(port_);
 }
 
 void PlatformServer::Route(const std::string& method, const std::string& path, Handler handler) {
@@ -202,6 +227,13 @@ void PlatformServer::ScriptBrokenBody(const std::string& method, const std::stri
     AddStep(method, path, std::move(step));
 }
 
+void PlatformServer::ScriptEndlessBody(const std::string& method, const std::string& path, int times) {
+    Step step;
+    step.kind = StepKind::Endless;
+    step.remaining = times;
+    AddStep(method, path, std::move(step));
+}
+
 void PlatformServer::ClearScript(const std::string& method, const std::string& path) {
     std::lock_guard lock(mutex_);
     if (const auto found = routes_.find(RouteKey(method, path)); found != routes_.end()) found->second.script.clear();
@@ -233,6 +265,11 @@ std::size_t PlatformServer::RequestCount() const {
 void PlatformServer::ClearRequests() {
     std::lock_guard lock(mutex_);
     log_.clear();
+}
+
+bool PlatformServer::Stopping() {
+    std::lock_guard lock(stopMutex_);
+    return stopping_;
 }
 
 bool PlatformServer::WaitUnlessStopped(double seconds) {
@@ -287,6 +324,14 @@ void PlatformServer::Dispatch(const httplib::Request& raw, httplib::Response& ou
             }
             return Write(answer, out);
         }
+        case StepKind::Endless:
+            out.status = 200;
+            out.set_chunked_content_provider("application/octet-stream", [this](std::size_t, httplib::DataSink& sink) {
+                if (Stopping()) return false;
+                static const std::string chunk(64 * 1024, 'x');
+                return sink.write(chunk.data(), chunk.size());
+            });
+            return;
     }
 }
 

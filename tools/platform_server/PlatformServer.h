@@ -46,13 +46,21 @@ public:
     PlatformServer(const PlatformServer&) = delete;
     PlatformServer& operator=(const PlatformServer&) = delete;
 
+    // A certificate and its private key, both PEM.
+    struct Tls {
+        std::string certificatePem;
+        std::string keyPem;
+    };
+
     // port 0 picks a free one. Refuses hosts that are not loopback. False when it cannot listen.
     bool Start(int port = 0, const std::string& host = "127.0.0.1");
+    // As Start, serving https with that certificate; false also when it is not usable.
+    bool StartTls(const Tls& tls, int port = 0, const std::string& host = "127.0.0.1");
     // Wakes hanging requests, then stops listening and joins the thread. Start may follow again.
     void Stop();
     bool IsRunning() const;
     int Port() const;
-    // "http://127.0.0.1:<port>", no trailing "/".
+    // "http://127.0.0.1:<port>" ("https://" once started with TLS), no trailing "/".
     std::string BaseUrl() const;
 
     // The route's normal answer; replaces an earlier handler of the same method and path.
@@ -69,6 +77,8 @@ public:
     // as the route's handler does.
     void ScriptHang(const std::string& method, const std::string& path, double seconds, int times = Forever);
     void ScriptBrokenBody(const std::string& method, const std::string& path, BrokenBody kind, int times = Forever);
+    // Status 200 and a chunked body without end, until the client goes away or Stop.
+    void ScriptEndlessBody(const std::string& method, const std::string& path, int times = Forever);
     void ClearScript(const std::string& method, const std::string& path);
     void ClearAllScripts();
 
@@ -81,7 +91,7 @@ public:
     static bool IsLoopbackHost(std::string_view host);
 
 private:
-    enum class StepKind { Answer, Hang, Broken };
+    enum class StepKind { Answer, Hang, Broken, Endless };
     struct Step {
         StepKind kind = StepKind::Answer;
         ServerAnswer answer;
@@ -94,7 +104,9 @@ private:
         std::deque<Step> script;
     };
 
+    bool Listen(std::unique_ptr<httplib::Server> server, int port, const std::string& host, const char* scheme);
     void AddStep(const std::string& method, const std::string& path, Step step);
+    bool Stopping();
     void Dispatch(const httplib::Request& raw, httplib::Response& out);
     ServerAnswer NormalAnswer(const Handler& handler, const ServerRequest& request) const;
     // False when Stop cut the wait short.
@@ -111,6 +123,7 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     std::string host_;
+    const char* scheme_ = "http";
     int port_ = 0;
 };
 

@@ -18,6 +18,7 @@ void FileDownloader::DownloadFile(const std::string& address, const std::string&
     const std::uint64_t generation = ++state->generation;
     Engine::HttpRequest request = Engine::HttpRequest::Get(address);
     request.timeoutSeconds = OvNetworkingSettings::i().RequestTimeoutSeconds();
+    request.maxBodyBytes = OvNetworkingSettings::i().MaxAnswerBytes();
     // A newer DownloadFile takes the reports over.
     Engine::HttpSystem::Current().Send(std::move(request), [state, generation, location](Engine::HttpResponse response) {
         if (generation != state->generation) return;

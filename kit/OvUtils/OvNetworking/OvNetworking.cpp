@@ -28,6 +28,7 @@ Engine::HttpResponse BlockingGet(const std::string& uri, bool withUserAgent) {
     if (withUserAgent) request.headers.emplace_back("User-Agent", OvNetworking::USER_AGENT);
     const double timeout = OvNetworkingSettings::i().RequestTimeoutSeconds();
     request.timeoutSeconds = timeout;
+    request.maxBodyBytes = OvNetworkingSettings::i().MaxAnswerBytes();
     Engine::HttpClient client;
     std::optional<Engine::HttpResponse> received;
     client.Send(std::move(request), [&](Engine::HttpResponse response) { received = std::move(response); });

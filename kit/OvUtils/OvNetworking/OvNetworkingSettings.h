@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct OvNetworkingSettings : SerializableSettings<OvNetworkingSettings> {
     std::string authPassE;
     // Seconds of real time for a request that sets no time-out of its own.
     int requestTimeoutDefault = 30;
+    // The longest answer body (and downloaded file) taken, in bytes; zero or less means the
+    // engine's default.
+    int maxAnswerBytes = static_cast<int>(Engine::HttpRequest::DefaultMaxBodyBytes);
     // Hosts, besides the one of apiBaseUrlDefault, that may receive the kit's credentials (over
     // https; loopback addresses over http too, for local runs). A remote base URL elsewhere gets
     // requests without them.
@@ -30,7 +34,11 @@ struct OvNetworkingSettings : SerializableSettings<OvNetworkingSettings> {
     double RequestTimeoutSeconds() const {
         return requestTimeoutDefault > 0 ? requestTimeoutDefault : Engine::HttpRequest::DefaultTimeoutSeconds;
     }
-    ENGINE_JSON_RECORD(OvNetworkingSettings, apiBaseUrlDefault, authNameE, authPassE, requestTimeoutDefault, trustedAuthHosts)
+    std::size_t MaxAnswerBytes() const {
+        return maxAnswerBytes > 0 ? static_cast<std::size_t>(maxAnswerBytes) : Engine::HttpRequest::DefaultMaxBodyBytes;
+    }
+    ENGINE_JSON_RECORD(OvNetworkingSettings, apiBaseUrlDefault, authNameE, authPassE, requestTimeoutDefault, maxAnswerBytes,
+                       trustedAuthHosts)
 };
 
 }  // namespace OvKit

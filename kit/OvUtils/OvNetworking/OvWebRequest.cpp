@@ -140,6 +140,7 @@ Engine::Routine OvWebRequest::RequestData(std::shared_ptr<OvWebRequest> self) {
     for (const auto& header : self->_addRequestHeaders) request.headers.push_back(header);
     request.timeoutSeconds = self->_timeout > 0 ? static_cast<double>(self->_timeout)
                                                 : OvNetworkingSettings::i().RequestTimeoutSeconds();
+    request.maxBodyBytes = OvNetworkingSettings::i().MaxAnswerBytes();
 
     auto attempt = std::make_shared<Attempt>();
     attempt->id = Engine::HttpSystem::Current().Send(std::move(request), [attempt](Engine::HttpResponse response) {
@@ -172,7 +173,12 @@ Engine::Routine OvWebRequest::RequestData(std::shared_ptr<OvWebRequest> self) {
         Log(fmt::format("Client Error {} - {}", code, response.errorMessage));
     }
 
-    if (code == 0 && self->_isTryAgainThrottledConnection) {
+    // A request refused unsent or an answer too long for us would fail the same way again.
+    const bool hopeless = response.error == Engine::HttpError::TooLarge || response.error == Engine::HttpError::InvalidRequest;
+    if (hopeless) {
+        Log(fmt::format("No sense to retry - {}", response.errorMessage));
+        self->tryCounter = self->maxTryCounter;
+    } else if (code == 0 && self->_isTryAgainThrottledConnection) {
         Log("Connection is throttled, try again in 5 sec, no increment fail counter");
         co_await Engine::WaitForSeconds{5.0, Engine::Clock::Game};
         self->tryCounter -= 1;

@@ -11,6 +11,7 @@
 
 #include "engine/http/BasicAuth.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/LoopbackCertificate.h"
 #include "tools/platform_server/PlatformServer.h"
 
 namespace {
@@ -139,6 +140,119 @@ TEST_F(HttpClientTest, RedirectIsFollowedToTheFinalAnswer) {
     EXPECT_TRUE(response.Ok());
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(response.body, "here");
+}
+
+TEST_F(HttpClientTest, AnswerBodiesLongerThanTheCapFailAsTooLargeWithoutABody) {
+    constexpr std::size_t Cap = 64 * 1024;
+    server_.ScriptBody("GET", "/announced", std::string(Cap + 1, 'a'), "text/plain");  // with its length
+    server_.ScriptEndlessBody("GET", "/endless");                                       // chunked, no length
+    server_.ScriptBody("GET", "/exact", std::string(Cap, 'b'), "text/plain");
+    struct Case {
+        const char* path;
+        std::size_t cap;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"/announced", Cap, false},
+        {"/endless", Cap, false},
+        {"/exact", Cap, true},
+        {"/exact", Cap - 1, false},
+        // The default holds any answer the services send, and still ends an endless one.
+        {"/exact", 0, true},
+        {"/endless", HttpRequest::DefaultMaxBodyBytes, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " capped at " + std::to_string(c.cap));
+        HttpRequest request = HttpRequest::Get(Url(c.path));
+        request.maxBodyBytes = c.cap;
+        request.timeoutSeconds = 10.0;  // an endless body that is not cut ends as a time-out
+        const HttpResponse response = SendAndWait(request);
+        if (c.fits) {
+            EXPECT_TRUE(response.Ok()) << response.errorMessage;
+            EXPECT_EQ(response.body.size(), Cap);
+            continue;
+        }
+        EXPECT_EQ(response.error, HttpError::TooLarge);
+        EXPECT_EQ(response.status, 200);
+        EXPECT_TRUE(response.body.empty());
+        EXPECT_NE(response.errorMessage.find(std::to_string(c.cap)), std::string::npos) << response.errorMessage;
+    }
+}
+
+TEST_F(HttpClientTest, LineBreaksInAHeaderRefuseTheRequestUnsentAndUnquoted) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string value;
+        std::string contentType;
+    };
+    const Case cases[] = {
+        {"CR LF in a value", "X-Token", "SECRET-1\r\nX-Injected: 1", ""},
+        {"LF alone in a value", "X-Token", "SECRET-2\nX-Injected: 1", ""},
+        {"CR alone in a value", "X-Token", "SECRET-3\rX-Injected: 1", ""},
+        {"NUL in a value", "X-Token", std::string("SECRET-4\0tail", 13), ""},
+        {"CR LF in a name", "X-Token\r\nX-Injected", "SECRET-5", ""},
+        {"CR LF in the content type", "X-Token", "SECRET-6", "text/plain\r\nX-Injected: 1"},
+    };
+    Testing::LogCapture log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HttpRequest request = HttpRequest::Post(Url("/post"), "body", c.contentType);
+        request.headers = {{"X-Fine", "a b"}, {c.name, c.value}};
+        const HttpResponse response = SendAndWait(request);
+        EXPECT_EQ(response.error, HttpError::InvalidRequest);
+        EXPECT_EQ(response.status, 0);
+        EXPECT_NE(response.errorMessage.find("line feed"), std::string::npos) << response.errorMessage;
+        EXPECT_EQ(response.errorMessage.find("SECRET"), std::string::npos) << response.errorMessage;
+    }
+    EXPECT_EQ(server_.RequestCount(), 0u);
+    EXPECT_EQ(log.All().find("SECRET"), std::string::npos) << log.All();
+
+    server_.ScriptBody("POST", "/post", "fine");
+    HttpRequest plain = HttpRequest::Post(Url("/post"), "body", "text/plain");
+    plain.headers = {{"X-Fine", "a b\tc"}};
+    EXPECT_TRUE(SendAndWait(plain).Ok());
+}
+
+TEST_F(HttpClientTest, RequestsThatBeganOnHttpsAreNeverRedirectedToHttp) {
+    const Testing::LoopbackCertificate certificate = Testing::LoopbackCertificate::Make();
+    ASSERT_FALSE(certificate.certificatePem.empty());
+    Tools::PlatformServer secure;
+    ASSERT_TRUE(secure.StartTls({certificate.certificatePem, certificate.keyPem}));
+    server_.ScriptBody("GET", "/new", "over plain http");
+    secure.ScriptBody("GET", "/new", "still secure");
+    HttpClient client(HttpClient::Options{certificate.certificatePem});
+
+    struct Case {
+        std::string location;
+        bool followed;
+    };
+    const Case cases[] = {
+        {Url("/new"), false},
+        {"HTTP://127.0.0.1:" + std::to_string(server_.Port()) + "/new", false},
+        {"/new", true},
+        {secure.BaseUrl() + "/new", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        Tools::ServerAnswer moved = Tools::ServerAnswer::Status(302);
+        moved.headers.emplace_back("Location", c.location);
+        secure.ClearScript("GET", "/old");
+        secure.ScriptAnswer("GET", "/old", moved);
+        std::optional<HttpResponse> received;
+        client.Send(HttpRequest::Get(secure.BaseUrl() + "/old"), [&](HttpResponse r) { received = std::move(r); });
+        ASSERT_TRUE(client.PollUntilIdle(WaitSeconds));
+        ASSERT_TRUE(received.has_value());
+        if (c.followed) {
+            EXPECT_TRUE(received->Ok()) << received->errorMessage;
+            EXPECT_EQ(received->body, "still secure");
+        } else {
+            EXPECT_EQ(received->error, HttpError::Connection);
+            EXPECT_NE(received->body, "over plain http");
+            EXPECT_NE(received->errorMessage.find("away from https"), std::string::npos) << received->errorMessage;
+        }
+    }
+    EXPECT_EQ(server_.RequestCount(), 0u) << "nothing may reach the plain server";
 }
 
 TEST_F(HttpClientTest, ServerHangingPastTheTimeOutIsReportedAsTimeOut) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "kit/OvUtils/OvNetworking/FileDownloader.h"
+#include "kit/OvUtils/OvNetworking/OvNetworkingSettings.h"
 #include "tests/kit/OvUtils/OvNetworking/NetworkFixture.h"
 
 namespace {
@@ -74,6 +75,37 @@ TEST_F(OvNetworkingTest, FileDownloaderWritesTheFileAndReportsOnce) {
     ASSERT_TRUE(StepUntilReal([&] { return downloader.DownloadCompleted(); }));
     ASSERT_EQ(done.size(), 2u);
     EXPECT_FALSE(done[1].error.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OvNetworkingTest, DownloadsLongerThanTheSettingFailWithoutWritingTheFile) {
+    auto& settings = OvKit::OvNetworkingSettings::i();
+    const int cap = settings.maxAnswerBytes;
+    settings.maxAnswerBytes = 4096;
+    server.ScriptEndlessBody("GET", "/endless");
+    server.ScriptBody("GET", "/long", std::string(4097, 'x'), "application/octet-stream");
+    Testing::TempDir dir;
+    for (const char* path : {"/endless", "/long"}) {
+        SCOPED_TRACE(path);
+        const auto file = dir.Path() / "file.bin";
+        OvKit::FileDownloader downloader;
+        int progressReports = 0;
+        std::vector<OvKit::FileDownloader::Completion> done;
+        downloader.DownloadFile(Url(path), file.string(), [&](const OvKit::FileDownloader::Progress&) { ++progressReports; },
+                                [&](const OvKit::FileDownloader::Completion& c) { done.push_back(c); });
+        ASSERT_TRUE(StepUntilReal([&] { return downloader.DownloadCompleted(); }));
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_NE(done[0].error.find("4096"), std::string::npos) << done[0].error;
+        EXPECT_EQ(progressReports, 0);
+        EXPECT_FALSE(std::filesystem::exists(file));
+
+        EXPECT_FALSE(OvNetworking::SaveLinkToFile(Url(path), file.string()));
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    settings.maxAnswerBytes = cap;
 }
 
 }  // namespace

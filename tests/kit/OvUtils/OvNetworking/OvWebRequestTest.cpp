@@ -156,6 +156,39 @@ TEST_F(OvWebRequestTest, ThrottledConnectionGivesNoAnswerAttemptsBack) {
     EXPECT_LE(throttled->tryCounter, 1);
 }
 
+TEST_F(OvWebRequestTest, AnswersTooLongOrRequestsRefusedUnsentFailOnceWithoutARetry) {
+    auto& settings = OvKit::OvNetworkingSettings::i();
+    const int cap = settings.maxAnswerBytes;
+    settings.maxAnswerBytes = 1024;
+    server.ScriptEndlessBody("GET", "/get/endless");
+    server.ScriptBody("GET", "/get/long", std::string(1025, 'x'), "text/plain");
+    struct Case {
+        const char* path;
+        OvWebRequest::Headers headers;
+        std::size_t sent;
+    };
+    const Case cases[] = {
+        {"/get/endless", {}, 1},
+        {"/get/long", {}, 1},
+        {"/get/x", {{"X-Token", "t\r\nX-Injected: 1"}}, 0},
+    };
+    for (const Case& c : cases) {
+        for (const bool throttled : {false, true}) {  // a refused request has no status either
+            SCOPED_TRACE(std::string(c.path) + (throttled ? " throttled" : ""));
+            server.ClearRequests();
+            bodies.clear();
+            failures = 0;
+            Make(c.path)->SetOptions(5, 5, false, nullptr, throttled).SetRequestHeaders(c.headers).Run();
+            ASSERT_TRUE(StepUntilReal([&] { return Finished(); }));
+            engine.StepSeconds(12.0);
+            EXPECT_EQ(failures, 1);
+            EXPECT_TRUE(bodies.empty());
+            EXPECT_EQ(server.RequestCount(), c.sent);
+        }
+    }
+    settings.maxAnswerBytes = cap;
+}
+
 TEST_F(OvWebRequestTest, WaitsForANetworkBeforeEveryAttemptAndNeverWithoutTheOption) {
     server.Route("GET", "/get/x", [](const Tools::ServerRequest&) { return Tools::ServerAnswer::Json("ok"); });
     server.ScriptStatus("GET", "/get/x", 500, 1);
