@@ -1,15 +1,23 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
 
 class AsyncOperation;
+
+namespace detail {
+// A callable other than a std::function<bool()>: a wait given one would point at a temporary.
+template <class F>
+concept OtherPredicate = std::is_invocable_r_v<bool, F&> && !std::same_as<std::remove_cvref_t<F>, std::function<bool()>>;
+}  // namespace detail
 
 // Which clock a timed wait counts: game time stops at time scale 0, unscaled frame time does
 // not, real time is the wall-clock time since start-up.
@@ -23,17 +31,28 @@ struct WaitForSeconds {
 };
 // These refer to a predicate (or operation) that the routine keeps in a named local for as long as
 // it waits: g++ 12 mishandles awaiters and temporaries that own memory across a suspension, so
-// the waits own nothing.
+// the waits own nothing. A temporary (or a lambda, which would become a temporary std::function)
+// does not compile.
 struct WaitUntil {
     WaitUntil(const std::function<bool()>& p) : predicate(&p) {}  // NOLINT: reads as an aggregate
+    WaitUntil(const std::function<bool()>&&) = delete;
+    template <detail::OtherPredicate F>
+    WaitUntil(F&&) = delete;
     const std::function<bool()>* predicate;
 };
 struct WaitWhile {
     WaitWhile(const std::function<bool()>& p) : predicate(&p) {}  // NOLINT
+    WaitWhile(const std::function<bool()>&&) = delete;
+    template <detail::OtherPredicate F>
+    WaitWhile(F&&) = delete;
     const std::function<bool()>* predicate;
 };
 struct WaitForOperation {
-    WaitForOperation(const std::shared_ptr<AsyncOperation>& op) : operation(op.get()) {}  // NOLINT
+    template <class Operation>
+        requires std::derived_from<Operation, AsyncOperation>
+    WaitForOperation(const std::shared_ptr<Operation>& op) : operation(op.get()) {}  // NOLINT
+    template <class Operation>
+    WaitForOperation(const std::shared_ptr<Operation>&&) = delete;
     const AsyncOperation* operation;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/routines/Routine.h"
@@ -11,6 +14,24 @@ using Engine::Clock;
 using Engine::Routine;
 
 struct Host : Engine::Component {};
+
+// The waits keep only the address of what they wait on: they take a named predicate or operation
+// and refuse, at compile time, anything that would die before the wait ends.
+using Predicate = std::function<bool()>;
+struct DerivedOperation : Engine::AsyncOperation {};
+auto lambda = [] { return true; };
+template <class Wait>
+constexpr bool TakesOnlyANamedPredicate =
+    std::is_constructible_v<Wait, Predicate&> && std::is_constructible_v<Wait, const Predicate&> &&
+    !std::is_constructible_v<Wait, Predicate> && !std::is_constructible_v<Wait, Predicate&&> &&
+    !std::is_constructible_v<Wait, const Predicate&&> && !std::is_constructible_v<Wait, decltype(lambda)&> &&
+    !std::is_constructible_v<Wait, decltype(lambda)> && !std::is_constructible_v<Wait, bool (*)()>;
+static_assert(TakesOnlyANamedPredicate<Engine::WaitUntil>);
+static_assert(TakesOnlyANamedPredicate<Engine::WaitWhile>);
+static_assert(std::is_constructible_v<Engine::WaitForOperation, std::shared_ptr<Engine::AsyncOperation>&>);
+static_assert(std::is_constructible_v<Engine::WaitForOperation, const std::shared_ptr<DerivedOperation>&>);
+static_assert(!std::is_constructible_v<Engine::WaitForOperation, std::shared_ptr<Engine::AsyncOperation>>);
+static_assert(!std::is_constructible_v<Engine::WaitForOperation, std::shared_ptr<DerivedOperation>&&>);
 
 Routine WaitThenMark(double seconds, Clock clock, int* marks) {
     co_await Engine::WaitForSeconds{seconds, clock};
