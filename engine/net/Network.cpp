@@ -16,6 +16,9 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <optional>
+#include <random>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -98,18 +101,54 @@ bool Resolve(const std::string& host, sockaddr_in& target, std::string& error) {
     return true;
 }
 
-std::string SocketError(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM:
-            return "unprivileged ICMP echo sockets are not allowed for this user (net.ipv4.ping_group_range)";
-        case EPROTONOSUPPORT:
-        case ESOCKTNOSUPPORT:
-        case EAFNOSUPPORT:
-            return "this system has no unprivileged ICMP echo sockets";
-        default:
-            return "cannot open an ICMP echo socket: " + SystemError(error);
+bool IsRefusal(int error) {
+    return error == EACCES || error == EPERM || error == EPROTONOSUPPORT || error == ESOCKTNOSUPPORT ||
+           error == EAFNOSUPPORT;
+}
+
+// An ICMP echo socket: the unprivileged datagram kind, where the kernel fills in the identifier
+// and hands over only the replies to this socket, without their IP header; or a raw one, which
+// sees every ICMP packet the host receives, IP header first.
+struct EchoSocket {
+    int fd = -1;
+    bool raw = false;
+    // Set when fd < 0.
+    std::string error;
+    bool unavailable = false;
+};
+
+EchoSocket OpenEchoSocket() {
+    EchoSocket opened;
+    opened.fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_ICMP);
+    if (opened.fd >= 0) return opened;
+    const int datagramError = errno;
+    if (!IsRefusal(datagramError)) {
+        opened.error = "cannot open an ICMP echo socket: " + SystemError(datagramError);
+        return opened;
     }
+    opened.fd = ::socket(AF_INET, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_ICMP);
+    opened.raw = true;
+    if (opened.fd >= 0) return opened;
+    const int rawError = errno;
+    if (!IsRefusal(rawError)) {
+        opened.error = "cannot open a raw ICMP socket: " + SystemError(rawError);
+        return opened;
+    }
+    opened.unavailable = true;
+    opened.error = fmt::format(
+        "this process may open no ICMP echo socket: unprivileged ones are refused ({}; net.ipv4.ping_group_range) "
+        "and raw ones too ({}; they need CAP_NET_RAW)",
+        SystemError(datagramError), SystemError(rawError));
+    return opened;
+}
+
+// The ICMP message in what a socket received: after the IP header on a raw socket.
+std::optional<std::pair<const std::uint8_t*, std::size_t>> IcmpPart(const std::uint8_t* data, std::size_t size, bool raw) {
+    if (!raw) return std::make_pair(data, size);
+    if (size < 20 || (data[0] >> 4) != 4) return std::nullopt;
+    const std::size_t headerBytes = static_cast<std::size_t>(data[0] & 0x0F) * 4;
+    if (headerBytes < 20 || headerBytes > size) return std::nullopt;
+    return std::make_pair(data + headerBytes, size - headerBytes);
 }
 
 }  // namespace
@@ -190,18 +229,24 @@ PingResult Network::Ping(const std::string& host, std::chrono::milliseconds time
     inet_ntop(AF_INET, &target.sin_addr, text, sizeof(text));
     result.address = text;
 
-    SocketGuard socket(::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_ICMP));
+    EchoSocket echo = OpenEchoSocket();
+    SocketGuard socket(echo.fd);
     if (socket.Get() < 0) {
-        return Failure(std::move(result), SocketError(errno));
+        result = Failure(std::move(result), std::move(echo.error));
+        result.unavailable = echo.unavailable;
+        return result;
     }
 
-    // The kernel sets the identifier to the socket's own and delivers only the replies that
-    // carry it, so matching the sequence number and the payload is enough.
+    // A datagram socket's kernel sets the identifier to the socket's own and delivers only the
+    // replies that carry it; a raw socket sees every echo reply the host gets, so the reply must
+    // also come from the target and carry our identifier. Sequence and payload match either way.
     const std::uint16_t sequence = g_nextSequence.fetch_add(1, std::memory_order_relaxed);
+    const auto identifier = static_cast<std::uint16_t>(std::random_device{}());
     std::array<std::uint8_t, sizeof(icmphdr) + 32> request{};
     icmphdr header{};
     header.type = ICMP_ECHO;
     header.code = 0;
+    header.un.echo.id = htons(identifier);
     header.un.echo.sequence = htons(sequence);
     std::memcpy(request.data(), &header, sizeof(header));
     for (std::size_t i = sizeof(icmphdr); i < request.size(); ++i) {
@@ -238,7 +283,10 @@ PingResult Network::Ping(const std::string& host, std::chrono::milliseconds time
         if (ready == 0) {
             break;
         }
-        const ssize_t received = ::recv(socket.Get(), reply.data(), reply.size(), 0);
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof(from);
+        const ssize_t received =
+            ::recvfrom(socket.Get(), reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&from), &fromLength);
         if (received < 0) {
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
                 continue;
@@ -247,13 +295,18 @@ PingResult Network::Ping(const std::string& host, std::chrono::milliseconds time
                            fmt::format("no reply from {}: {}", result.address, SystemError(errno)));
         }
         const Clock::time_point arrived = Clock::now();
-        if (static_cast<std::size_t>(received) != request.size()) {
+        const auto icmp = IcmpPart(reply.data(), static_cast<std::size_t>(received), echo.raw);
+        if (!icmp || icmp->second != request.size()) {
+            continue;
+        }
+        if (echo.raw && from.sin_addr.s_addr != target.sin_addr.s_addr) {
             continue;
         }
         icmphdr answer{};
-        std::memcpy(&answer, reply.data(), sizeof(answer));
+        std::memcpy(&answer, icmp->first, sizeof(answer));
         if (answer.type != ICMP_ECHOREPLY || ntohs(answer.un.echo.sequence) != sequence ||
-            !std::equal(request.begin() + sizeof(icmphdr), request.end(), reply.begin() + sizeof(icmphdr))) {
+            (echo.raw && ntohs(answer.un.echo.id) != identifier) ||
+            !std::equal(request.begin() + sizeof(icmphdr), request.end(), icmp->first + sizeof(icmphdr))) {
             continue;
         }
         result.success = true;

@@ -25,11 +25,12 @@ public:
     // Empty, with one log line, when the system will not list them.
     static std::vector<NetworkInterface> Interfaces();
 
-    // One ICMP echo over an unprivileged datagram ICMP socket, IPv4 only. Blocks: name resolution
-    // (the system resolver's own time limits; none for a dotted-quad address) and then at most
-    // `timeout` waiting for the reply. Run it on a worker thread, or use PingOperation. Where the
-    // system does not allow such sockets (net.ipv4.ping_group_range on Linux) it fails at once
-    // with that reason.
+    // One ICMP echo, IPv4 only, over an unprivileged datagram ICMP socket where the system allows
+    // them (net.ipv4.ping_group_range on Linux, which refuses every group by default), else over a
+    // raw ICMP socket where the process may open one (CAP_NET_RAW). Blocks: name resolution (the
+    // system resolver's own time limits; none for a dotted-quad address) and then at most
+    // `timeout` waiting for the reply. Run it on a worker thread, or use PingOperation. Where
+    // neither socket may be opened it fails at once with PingResult::unavailable set.
     static PingResult Ping(const std::string& host, std::chrono::milliseconds timeout);
 };
 

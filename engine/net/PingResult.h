@@ -14,6 +14,9 @@ struct PingResult {
     std::string address;
     // Why it failed, for a log line; empty on success.
     std::string error;
+    // The process may open no ICMP echo socket of any kind here: the failure says nothing about
+    // the network, and no later ping will do better.
+    bool unavailable = false;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/log/Log.h"
 #include "engine/net/PingOperation.h"
 #include "kit/NoInternetPopup/NoInternetCheckerSettings.h"
 #include "kit/NoInternetPopup/NoInternetPopup.h"
@@ -24,6 +25,7 @@ public:
     double RoundTripMilliseconds() const override {
         return std::chrono::duration<double, std::milli>(operation_.Result().roundTrip).count();
     }
+    bool Unavailable() const override { return operation_.Result().unavailable; }
 
 private:
     Engine::PingOperation operation_;
@@ -132,7 +134,16 @@ Engine::Routine NoInternetChecker::CheckInternetRoutine(NoInternetChecker* self)
         PingProbe* pending = ping.get();
         std::function<bool()> completed = [pending] { return !pending || pending->IsDone(); };
         co_await Engine::WaitUntil{completed};
-        self->isOnline = ping && ping->RoundTripMilliseconds() > 0.0;
+        if (ping && ping->Unavailable()) {
+            if (!self->pingUnavailableReported_) {
+                self->pingUnavailableReported_ = true;
+                Engine::Log::Warning("NoInternetChecker: no ping can be sent here (the process may open no ICMP "
+                                     "socket); the connection is taken from the system's network state instead");
+            }
+            self->isOnline = OvNetworking::isInternetConnectionAvailable();
+        } else {
+            self->isOnline = ping && ping->RoundTripMilliseconds() > 0.0;
+        }
         co_await Engine::WaitForSeconds{1.0, Engine::Clock::Game};
     }
 }

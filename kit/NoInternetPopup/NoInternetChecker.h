@@ -15,7 +15,9 @@ class NoInternetPopup;
 
 // Decides when the kit's no-internet popup shows (offline at start, a failed platform status
 // call, failed score reports, each under remote switches) and runs the popup's retry loop,
-// which pings a fixed address every second of game time until a ping succeeds.
+// which pings a fixed address every second of game time until a ping succeeds. Where no ping can
+// be sent at all (the process may open no ICMP socket), the loop says so once in the log and
+// takes the system's network state instead.
 class NoInternetChecker final : public SingletonMonoless<NoInternetChecker> {
     friend class OvKit::SingletonMonoless<NoInternetChecker>;
 
@@ -30,6 +32,8 @@ public:
         virtual bool IsDone() const = 0;
         // Positive when the ping was answered; only once IsDone.
         virtual double RoundTripMilliseconds() const = 0;
+        // True when no ping of any kind can be sent here; only once IsDone.
+        virtual bool Unavailable() const { return false; }
     };
     using PingStarter = std::function<std::unique_ptr<PingProbe>(const std::string& host)>;
     // The engine's ICMP ping unless replaced; null restores it.
@@ -63,6 +67,7 @@ private:
     RemoteCachedValue<int> _showFrequency;
     Engine::Handle<NoInternetPopup> _noInternetPanel;
     int _attempts = 0;
+    bool pingUnavailableReported_ = false;
 };
 
 }  // namespace OvKit

@@ -5,6 +5,11 @@
 #include <cstdio>
 
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "PingExpectations.h"
 
@@ -60,6 +65,53 @@ TEST(Network, PingOfLoopbackAnswersOrSaysWhyNot) {
     if (!result.success) {
         std::printf("loopback ping failed: %s\n", result.error.c_str());
     }
+}
+
+// Whether this process may open an ICMP socket of that type, asked of the system directly.
+bool MayOpen(int type) {
+    const int fd = ::socket(AF_INET, type, IPPROTO_ICMP);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+// Empty when a loopback ping does what this process's rights allow: an answer where some echo
+// socket may be opened, else an at-once failure marked unavailable.
+std::string LoopbackPingProblem() {
+    const bool allowed = MayOpen(SOCK_DGRAM) || MayOpen(SOCK_RAW);
+    const auto result = Network::Ping("127.0.0.1", 2000ms);
+    if (allowed && !result.success) return "no answer although an echo socket may be opened: " + result.error;
+    if (allowed) return result.unavailable ? "an answered ping marked unavailable" : "";
+    if (result.success || !result.unavailable) return "neither socket may be opened, yet: " + result.error;
+    return result.error.find("CAP_NET_RAW") != std::string::npos ? "" : "the reason does not say so: " + result.error;
+}
+
+TEST(Network, PingOfLoopbackIsAnsweredWhereverAnyEchoSocketMayBeOpened) {
+    // A stock Linux kernel refuses unprivileged echo sockets to every group; raw ones remain for
+    // a process with CAP_NET_RAW.
+    EXPECT_EQ(LoopbackPingProblem(), "");
+}
+
+TEST(Network, PingWithoutTheRightsForAnyEchoSocketSaysItIsUnavailable) {
+    if (::geteuid() != 0) {
+        // Already unprivileged: this run shows the case the other test does not.
+        EXPECT_EQ(LoopbackPingProblem(), "");
+        return;
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // nobody: no CAP_NET_RAW, and a group a stock kernel refuses echo sockets to.
+        const gid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) _exit(3);
+        const std::string problem = LoopbackPingProblem();
+        if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
+        _exit(problem.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // A name the resolver refuses by its form, so the test never waits on a name server.

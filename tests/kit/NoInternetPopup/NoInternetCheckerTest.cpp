@@ -129,12 +129,15 @@ TEST_F(NoInternetCheckerTest, ScoreFailuresShowByFrequencyAndGuardedOnesAreNotCo
 // Pings answered from a script: each entry is one ping's round trip (0 = failed), after a frame.
 class ScriptedPing final : public NoInternetChecker::PingProbe {
 public:
-    explicit ScriptedPing(double roundTrip) : roundTrip_(roundTrip), readyFrame_(Engine::Time::FrameCount() + 1) {}
+    explicit ScriptedPing(double roundTrip, bool unavailable = false)
+        : roundTrip_(roundTrip), unavailable_(unavailable), readyFrame_(Engine::Time::FrameCount() + 1) {}
     bool IsDone() const override { return Engine::Time::FrameCount() >= readyFrame_; }
     double RoundTripMilliseconds() const override { return roundTrip_; }
+    bool Unavailable() const override { return unavailable_; }
 
 private:
     double roundTrip_;
+    bool unavailable_;
     std::int64_t readyFrame_;
 };
 
@@ -174,6 +177,36 @@ TEST_F(NoInternetCheckerTest, RetryPingsEverySecondOfGameTimeUntilOneSucceedsThe
     EXPECT_FALSE(Shown());
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(pings, 3);
+}
+
+TEST_F(NoInternetCheckerTest, WhereNoPingCanBeSentRetryFollowsTheNetworkStateAndSaysSoOnce) {
+    int pings = 0;
+    NoInternetChecker::SetPingStarter([&](const std::string&) {
+        ++pings;
+        return std::make_unique<ScriptedPing>(0.0, true);
+    });
+    Engine::Network::SetReachabilityOverride(true);
+    StartChecker();
+    NoInternetPopup& popup = *Checker().Popup();
+    int completed = 0;
+    popup.Show([&] { ++completed; });
+    engine.StepSeconds(0.6);
+    Engine::Network::SetReachabilityOverride(false);
+
+    Testing::LogCapture log;
+    popup.Retry();
+    engine.StepSeconds(5.5);
+    EXPECT_GE(pings, 5);
+    EXPECT_TRUE(Shown()) << "the system reports no network";
+    EXPECT_EQ(log.Count("no ping can be sent"), 1);
+
+    Engine::Network::SetReachabilityOverride(true);
+    engine.StepSeconds(1.1);
+    engine.StepSeconds(1.1);
+    engine.StepSeconds(0.6);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(log.Count("no ping can be sent"), 1);
 }
 
 }  // namespace
