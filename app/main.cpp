@@ -6,6 +6,7 @@
 #include "engine/device/DeviceProfile.h"
 #include "engine/log/Log.h"
 #include "engine/systems/StandardSystems.h"
+#include "engine/window/DesktopUrlOpener.h"
 #include "engine/window/HostOptions.h"
 #include "game/Scenes/BootScene.h"
 #include "kit/ConfigManager/AppInit.h"
@@ -27,7 +28,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Outlives the runtime. A headless run opens nothing: addresses are only recorded.
+    Engine::DesktopUrlOpener urlOpener;
     Engine::RuntimeOptions ro;
+    if (!options.headless) ro.urlOpener = &urlOpener;
     ro.dataDir = options.dataDir;
     ro.openLogFile = true;
     ro.headless = options.headless;

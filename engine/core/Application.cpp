@@ -1,8 +1,11 @@
 #include "engine/core/Application.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 
+#include "engine/core/IUrlOpener.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 
@@ -33,9 +36,28 @@ void Application::SetTargetFrameRate(int fps) { Runtime::Current().SetTargetFram
 void Application::Quit() { Runtime::Current().RequestQuit(); }
 
 void Application::OpenURL(const std::string& url) {
-    // Recorded only: a desktop run never hands text from the network to a shell.
-    Runtime::Current().OpenedUrls().push_back(url);
+    if (!IsOpenableUrl(url)) {
+        // The address itself stays out of the log: it may carry identifiers.
+        Log::Warning("Open URL refused: only http and https addresses are opened");
+        return;
+    }
+    Runtime& runtime = Runtime::Current();
+    runtime.OpenedUrls().push_back(url);
     Log::Info("Open URL requested");
+    if (IUrlOpener* opener = runtime.Options().urlOpener) opener->Open(url);
+}
+
+bool IsOpenableUrl(const std::string& url) {
+    const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+    std::string scheme;
+    for (char c : url.substr(0, url.find(':'))) scheme += lower(c);
+    if (scheme != "http" && scheme != "https") return false;
+    const std::string rest = url.substr(scheme.size());
+    if (rest.rfind("://", 0) != 0 || rest.size() == 3 || rest[3] == '/') return false;
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte == 0x7F;
+    });
 }
 
 const std::vector<std::string>& Application::OpenedUrls() { return Runtime::Current().OpenedUrls(); }

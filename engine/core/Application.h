@@ -30,10 +30,16 @@ public:
     static void SetTargetFrameRate(int fps);
     // Asks the loop to end after the current frame.
     static void Quit();
-    // Desktop: handed to the system's opener when one is set, and always recorded.
+    // An http or https address is recorded and handed to the runtime's URL opener, if it has one;
+    // any other is refused with a log line.
     static void OpenURL(const std::string& url);
+    // Every address OpenURL took, in order.
     static const std::vector<std::string>& OpenedUrls();
 };
+
+// Whether OpenURL takes the address: "http://" or "https://" (any case) and a host, with no
+// control character or space anywhere.
+bool IsOpenableUrl(const std::string& url);
 
 // Maps a POSIX locale name ("de_DE.UTF-8") to an English language name ("German");
 // "Unknown" when it is not one the engine knows.

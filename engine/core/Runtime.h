@@ -17,6 +17,7 @@ namespace Engine {
 
 class Component;
 class GameObject;
+class IUrlOpener;
 class PreferenceStore;
 class Scene;
 
@@ -33,6 +34,9 @@ struct RuntimeOptions {
     // Null: the system clocks. Not owned.
     IRealClock* realClock = nullptr;
     IWallClock* wallClock = nullptr;
+    // Where Application::OpenURL hands its addresses. Null: they are only recorded, as tests and
+    // headless runs need. Not owned.
+    IUrlOpener* urlOpener = nullptr;
 };
 
 // The engine instance: scenes, objects, the frame step, clocks, routines, preferences. One

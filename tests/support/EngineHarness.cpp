@@ -37,6 +37,7 @@ EngineHarness::EngineHarness(Options options)
     ro.fixedDeltaTime = options_.fixedDeltaTime;
     ro.realClock = &realClock_;
     ro.wallClock = &wallClock_;
+    ro.urlOpener = options_.urlOpener;
     runtime_ = std::make_unique<Engine::Runtime>(std::move(ro));
     if (options_.standardSystems) Engine::InstallStandardSystems(*runtime_);
 }

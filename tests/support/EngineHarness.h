@@ -36,6 +36,8 @@ public:
         float fixedDeltaTime = 0.02f;
         // Input (scripted), HTTP, UI, physics, tweens, animators, particles, audio (null).
         bool standardSystems = true;
+        // Null: opened addresses are only recorded, never handed to a browser. Not owned.
+        Engine::IUrlOpener* urlOpener = nullptr;
     };
 
     EngineHarness();
