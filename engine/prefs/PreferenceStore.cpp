@@ -187,18 +187,20 @@ void PreferenceStore::SetAside(const Problem& problem) {
     for (int n = 2; std::filesystem::exists(aside); ++n) aside = fmt::format("{}.{}-{}-{}", file_.string(), label, stamp, n);
     std::error_code ec;
     std::filesystem::rename(file_, aside, ec);
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        std::error_code ignored;
-        std::filesystem::remove(file_.string() + suffix, ignored);
-    }
     const std::string what = problem.kind == Problem::Damaged ? "is damaged" : "is not a preference store";
     if (ec) {
         Log::Error("Preferences: {} {} ({}) and could not be moved aside: {}", file_.string(), what, problem.reason,
                    ec.message());
+        // Another program's file is never removed: the store then keeps to memory.
+        if (problem.kind == Problem::Foreign) return;
         std::filesystem::remove(file_, ec);
     } else {
         Log::Error("Preferences: {} {} ({}); moved it to {} and started empty", file_.string(), what, problem.reason,
                    aside.string());
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::error_code ignored;
+        std::filesystem::remove(file_.string() + suffix, ignored);
     }
 }
 
