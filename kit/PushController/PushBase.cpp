@@ -1,5 +1,7 @@
 #include "kit/PushController/PushBase.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Application.h"
 #include "engine/time/Time.h"
 #include "kit/OvUtils/Logger/OvLogger.h"
@@ -26,8 +28,8 @@ int PushBase::NightTo() { return _remoteNightTo->Value(); }
 int PushBase::TimeToShowFirst() { return _remoteTTSFirst->Value(); }
 int PushBase::TimeToShow() { return _remoteTTS->Value(); }
 
-std::string PushBase::FirstDeliveredKey() const { return "p" + std::to_string(id) + "_d"; }
-std::string PushBase::TimeSchedulledKey() const { return "p" + std::to_string(id) + "_stime"; }
+std::string PushBase::FirstDeliveredKey() const { return fmt::format("p{}_d", id); }
+std::string PushBase::TimeSchedulledKey() const { return fmt::format("p{}_stime", id); }
 
 bool PushBase::IsFirstDelivered() const { return PlayerPrefsManager::GetInt(FirstDeliveredKey(), 0) == 1; }
 

@@ -30,7 +30,7 @@ std::string BigIntegerHandler::GetPostfix(int cnt) const {
     const int q2 = q1 / 26;
     if (q2 == 0) return std::string(1, static_cast<char>(std::toupper(alphabet[q1]))) + letter;
     // Three letters run out past "zzz": such numbers (some 55,000 digits) get an exponent instead.
-    if (q2 - 1 >= 26) return "e" + std::to_string(static_cast<long long>(cnt) * 3);
+    if (q2 - 1 >= 26) return fmt::format("e{}", static_cast<long long>(cnt) * 3);
     return std::string{alphabet[q2 - 1], alphabet[q1 % 26], letter};
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -119,7 +120,7 @@ TEST_F(LifecycleTest, DestroyDuringUpdateMarksAndFlushesAtEndOfFrame) {
 TEST_F(LifecycleTest, SelfDestroyInsideUpdateKeepsTheWalkCorrect) {
     std::vector<Recorder*> all;
     for (int i = 0; i < 5; ++i) {
-        auto& r = engine.Scene().CreateObject("o" + std::to_string(i)).AddComponent<Recorder>(std::to_string(i));
+        auto& r = engine.Scene().CreateObject(fmt::format("o{}", i)).AddComponent<Recorder>(std::to_string(i));
         all.push_back(&r);
     }
     engine.Step();

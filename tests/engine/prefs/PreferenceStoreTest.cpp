@@ -115,12 +115,12 @@ TEST_F(PreferenceStoreTest, EveryFloatSurvivesARestartBitForBit) {
     };
     {
         PreferenceStore store(file);
-        for (std::size_t i = 0; i < std::size(cases); ++i) store.SetFloat("f" + std::to_string(i), cases[i]);
+        for (std::size_t i = 0; i < std::size(cases); ++i) store.SetFloat(fmt::format("f{}", i), cases[i]);
         ASSERT_TRUE(store.Save());
     }
     PreferenceStore store(file);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const float read = store.GetFloat("f" + std::to_string(i), 7.0f);
+        const float read = store.GetFloat(fmt::format("f{}", i), 7.0f);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(cases[i]))
             << "case " << i << ": wrote " << cases[i] << ", read " << read;
     }
@@ -156,9 +156,9 @@ TEST_F(PreferenceStoreTest, WhatWasSavedSurvivesAKillAndTheRestIsNotHalfWritten)
     ASSERT_GE(child, 0);
     if (child == 0) {
         PreferenceStore store(file);
-        for (int i = 0; i < 200; ++i) store.SetInt("k" + std::to_string(i), i);
+        for (int i = 0; i < 200; ++i) store.SetInt(fmt::format("k{}", i), i);
         store.Save();
-        for (int i = 0; i < 200; ++i) store.SetInt("k" + std::to_string(i), -1);
+        for (int i = 0; i < 200; ++i) store.SetInt(fmt::format("k{}", i), -1);
         ::kill(::getpid(), SIGKILL);
         _exit(0);
     }
@@ -166,7 +166,7 @@ TEST_F(PreferenceStoreTest, WhatWasSavedSurvivesAKillAndTheRestIsNotHalfWritten)
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
     PreferenceStore store(file);
-    for (int i = 0; i < 200; ++i) EXPECT_EQ(store.GetInt("k" + std::to_string(i), -2), i);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(store.GetInt(fmt::format("k{}", i), -2), i);
 }
 
 TEST_F(PreferenceStoreTest, DamagedFileIsSetAsideReportedOnceAndTheStoreStartsEmpty) {

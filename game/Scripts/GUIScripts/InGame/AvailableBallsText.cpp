@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
@@ -41,7 +43,7 @@ void AvailableBallsText::Start() {
 void AvailableBallsText::Update() { SetPositionForEdges(); }
 
 void AvailableBallsText::SetCount(int n) {
-    if (_countLabel) _countLabel->SetText("x" + std::to_string(n));
+    if (_countLabel) _countLabel->SetText(fmt::format("x{}", n));
 }
 
 void AvailableBallsText::OnRemainingBallsToShootChanged(int n) {
