@@ -4,7 +4,9 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -185,7 +187,8 @@ struct HttpClient::Transfer {
             set(CURLOPT_CAINFO_BLOB, &trusted);
         }
         // Ends at once an answer that announces a longer body; OnBody counts the others.
-        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
+        set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::uint64_t>(
+                                           maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
         set(CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
         set(CURLOPT_WRITEDATA, static_cast<void*>(this));
         set(CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -159,6 +160,7 @@ TEST_F(HttpClientTest, AnswerBodiesLongerThanTheCapFailAsTooLargeWithoutABody) {
         {"/exact", Cap - 1, false},
         // The default holds any answer the services send, and still ends an endless one.
         {"/exact", 0, true},
+        {"/exact", std::numeric_limits<std::size_t>::max(), true},
         {"/endless", HttpRequest::DefaultMaxBodyBytes, false},
     };
     for (const Case& c : cases) {
