@@ -208,7 +208,10 @@ std::string AnalyticsBackendGA::FormatTutorialProgression(const std::string& ste
     _stringBuilder.clear();
     _stringBuilder += "Tutorial_";
     _stringBuilder += stepName;
-    if (difficulty != Difficulty::None) _stringBuilder += "_" + DifficultyName(difficulty);
+    if (difficulty != Difficulty::None) {
+        _stringBuilder += '_';
+        _stringBuilder += DifficultyName(difficulty);
+    }
     if (timeSpendInSec > 0) _stringBuilder += fmt::format("_{}sec", ClampTimeInSeconds(timeSpendInSec));
     std::string name = std::move(_stringBuilder);
     _stringBuilder.clear();
