@@ -24,8 +24,8 @@ template <class Call>
 void MorvaneEventTracker::ForEachBackend(const char* what, Call call) {
     if (!initCalled_ && !droppedReported_) {
         droppedReported_ = true;
-        Engine::Log::Info("[MorvaneEventTracker] {} before Init reaches no back-end and is not kept; so does every "
-                          "event until Init",
+        Engine::Log::Info("[MorvaneEventTracker] '{}' sent before Init reaches no back-end and is not kept (nor is any "
+                          "event until Init)",
                           what);
     }
     for (auto& backend : backends) call(*backend);
@@ -116,7 +116,7 @@ void MorvaneEventTracker::_Init() {
 void MorvaneEventTracker::OnUpdate() {
     if (!initialized) return;
     stats.UpdateSessionLength();
-    const float timeDelta = Engine::Time::UnscaledDeltaTime();
+    const float timeDelta = Engine::Time::DeltaTime();
     for (auto& backend : backends) backend->Update(timeDelta);
 }
 

@@ -44,7 +44,7 @@ TEST_F(MorvaneEventTrackerTest, EveryGameEventAfterInitReachesTheGameAnalyticsBa
     GameAnalyticsSwitch(true);
     Testing::LogCapture log;
     MorvaneEventTracker::CustomEvent("GameLoad");
-    EXPECT_TRUE(log.Contains("[MorvaneEventTracker] GameLoad before Init reaches no back-end"));
+    EXPECT_TRUE(log.Contains("[MorvaneEventTracker] 'GameLoad' sent before Init reaches no back-end"));
     MorvaneEventTracker::Init();
     ASSERT_EQ(Tracker().BackendCount(), 2u);
     EXPECT_NE(dynamic_cast<MorvaneSDK::Analytics::AnalyticsBackendFirebase*>(Tracker().Backend(0)), nullptr);
