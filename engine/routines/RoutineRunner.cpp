@@ -57,8 +57,10 @@ RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
     entries_.push_back(std::move(entry));
     Resume(e);
     const RoutineHandle handle{e.id};
-    if (e.state.done && depth_ == 0) Sweep();
-    return e.state.done ? RoutineHandle{} : handle;
+    // Read before the sweep: a routine that ended in its first step is freed by it.
+    const bool done = e.state.done;
+    if (done && depth_ == 0) Sweep();
+    return done ? RoutineHandle{} : handle;
 }
 
 void RoutineRunner::Stop(RoutineHandle handle) {

@@ -1,28 +1,13 @@
 #include "platform/AppServices/Analytics.h"
 
-#include <fstream>
-
-#include "engine/core/Application.h"
 #include "engine/crypto/Digest.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
-#include "engine/time/Time.h"
 
 namespace Platform::AppServices {
 namespace {
 
-void Append(Engine::Json record) {
-    const std::filesystem::path file = Analytics::LogFile();
-    if (file.empty()) return;
-    record["time"] = Engine::Time::UtcNow().ToIsoString() + "Z";
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    out << record.dump(-1, ' ', false, Engine::Json::error_handler_t::replace) << '\n';
-    if (!out) {
-        static bool reported = false;
-        if (!reported) Engine::Log::Warning("Analytics: {} cannot be written; events are dropped", file.string());
-        reported = true;
-    }
-}
+void Append(Engine::Json record) { AnalyticsLog::Append(Analytics::SinkName, std::move(record)); }
 
 }  // namespace
 
@@ -48,9 +33,6 @@ void Analytics::SetUserId(const std::string& id) {
     Append({{"kind", "user_id"}, {"sha256", digest.Value()}});
 }
 
-std::filesystem::path Analytics::LogFile() {
-    const std::filesystem::path& data = Engine::Application::PersistentDataPath();
-    return data.empty() ? std::filesystem::path{} : data / LogFileName;
-}
+std::filesystem::path Analytics::LogFile() { return AnalyticsLog::File(); }
 
 }  // namespace Platform::AppServices

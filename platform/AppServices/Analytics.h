@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/AnalyticsLog/AnalyticsLog.h"
+
 namespace Platform::AppServices {
 
 // One named event parameter.
@@ -14,13 +16,14 @@ struct Parameter {
     std::variant<std::string, std::int64_t, double> value;
 };
 
-// The SDK's analytics. The desktop SDK appends what it would send to a JSON-lines file in the
-// data folder, one object a line: {"time", "kind": "event", "name", "parameters"},
-// {"time", "kind": "user_property", "name", "value"} or {"time", "kind": "user_id", "sha256"}.
+// The SDK's analytics. The desktop SDK appends what it would send to the shared analytics log
+// (AnalyticsLog), tagged "sink": "app_services", one object a line: {"kind": "event", "name",
+// "parameters"}, {"kind": "user_property", "name", "value"} or {"kind": "user_id", "sha256"}.
 // Without a data folder nothing is kept. Main thread only.
 class Analytics {
 public:
-    static constexpr const char* LogFileName = "analytics-events.jsonl";
+    static constexpr const char* LogFileName = AnalyticsLog::FileName;
+    static constexpr const char* SinkName = "app_services";
 
     static void LogEvent(const std::string& name);
     static void LogEvent(const std::string& name, const std::vector<Parameter>& parameters);

@@ -67,6 +67,11 @@ Routine WaitsOnOwningPredicate(std::shared_ptr<bool> flag, int* marks) {
     ++*marks;
 }
 
+Routine EndsAtOnce(int* marks) {
+    ++*marks;
+    co_return;
+}
+
 Routine Throws() {
     co_await Engine::NextFrame{};
     throw std::runtime_error("inside a routine");
@@ -84,6 +89,15 @@ TEST_F(RoutineTest, FirstStepRunsAtOnceAndEachWaitLastsUntilTheNextFrame) {
     ASSERT_EQ(frames.size(), 1u);
     engine.StepFrames(5);
     EXPECT_EQ(frames, (std::vector<std::int64_t>{0, 1, 2, 3}));
+}
+
+TEST_F(RoutineTest, ARoutineThatEndsInItsFirstStepIsGoneWithItsHandle) {
+    int marks = 0;
+    const Engine::RoutineHandle handle = host.StartRoutine(EndsAtOnce(&marks));
+    EXPECT_EQ(marks, 1);
+    EXPECT_FALSE(handle);
+    engine.StepFrames(2);
+    EXPECT_EQ(marks, 1);
 }
 
 TEST_F(RoutineTest, EachClockBehavesAsNamedAtTimeScaleZero) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/Screen.h"
 #include "engine/input/InputSystem.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "game/GameAssets/GameAssets.h"
 #include "game/Scenes/BootScene.h"
@@ -17,6 +19,8 @@
 #include "kit/ConfigManager/AppInit.h"
 #include "kit/FirebaseRemoteConfigController/FirebaseRemoteConfigController.h"
 #include "kit/MobileNativePopups/MobileNativePopupsController.h"
+#include "platform/AnalyticsLog/AnalyticsLog.h"
+#include "sdk/Analytics/MorvaneEventTracker.h"
 #include "sdk/Runtime/Variables/FloatVariable.h"
 #include "sdk/Runtime/Variables/StringVariable.h"
 #include "tests/game/GUIScripts/ScreenTestSupport.h"
@@ -84,6 +88,48 @@ TEST_F(BootScene, RemoteConfigurationArrivingAfter04sEndsTheWaitInThatFrame) {
     EXPECT_EQ(IndexOf("FirebaseLoadTime_under_0.5s"), 2);
     EXPECT_EQ(Status(), Preloader::LoadingText);
     OvKit::FirebaseRemoteConfigController::IsUpdated = false;
+}
+
+// A run whose cached remote switch turns game analytics on, with the analytics log in its data folder.
+class BootSceneAnalytics : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MorvaneSDK::Analytics::MorvaneEventTracker::ResetInstance();
+        Engine::PlayerPrefs::SetInt("game_analytics_enabled_cached", 1);
+        Engine::Screen::Reset();
+        Engine::InputSystem::Install(engine_.Runtime());
+        OvKit::AppInit::InitializeServices({
+            {"AdNetworksManager", &AdNetworksManager::InitializeService},
+            {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},
+            {"EarlyInters", &OvKit::AdNetworks::EarlyInters::InitializeService},
+        });
+        engine_.Runtime().Scenes().LoadScene(RegisterGameStart(engine_.Runtime()));
+    }
+    void TearDown() override { MorvaneSDK::Analytics::MorvaneEventTracker::ResetInstance(); }
+
+    // The names of the game-analytics design events in the log, in order.
+    std::vector<std::string> DesignEvents() const {
+        std::vector<std::string> names;
+        std::ifstream in(data_.Path() / Platform::AnalyticsLog::FileName);
+        for (std::string line; std::getline(in, line);) {
+            const auto record = Engine::Json::parse(line);
+            if (record["sink"] == "game_analytics" && record["kind"] == "design") names.push_back(record["name"]);
+        }
+        return names;
+    }
+
+    Testing::AnalyticsRecorder analytics_;
+    Testing::TempDir data_;
+    Testing::EngineHarness engine_{{.dataDir = data_.Path()}};
+};
+
+TEST_F(BootSceneAnalytics, TheEventsAfterTheTrackerStartsReachTheAnalyticsLogAndGameLoadDoesNot) {
+    engine_.StepUntil(
+        400, [&] { return analytics_.Count("GameLoadEnded") > 0; }, "the gameplay scene loads");
+    engine_.StepFrames(5);
+    // GameLoad went before the tracker started; the screens of the gameplay scene follow its load.
+    EXPECT_EQ(DesignEvents(),
+              (std::vector<std::string>{"FirebaseLoadTime_over_2s", "GameLoadEnded", "MainMenuLoaded", "GamePlayLoaded"}));
 }
 
 TEST(Preloader, LoadTimeBucketsSplitAtTheirUpperBounds) {

@@ -113,7 +113,10 @@ TEST(Analytics, EventsAndUserPropertiesAreAppendedAsJsonLinesAndTheUserIdOnlyAsA
     std::ifstream raw(data.Path() / Analytics::LogFileName);
     const std::string all((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
     EXPECT_EQ(all.find("user-1234"), std::string::npos);
-    for (const auto& line : lines) EXPECT_TRUE(line.contains("time"));
+    for (const auto& line : lines) {
+        EXPECT_TRUE(line.contains("time"));
+        EXPECT_EQ(line["sink"], "app_services");
+    }
 }
 
 TEST(Messaging, TheTokenComesOnceAFrameAfterTheFirstHandlerAndMessagesReachEveryHandler) {

@@ -1,0 +1,1 @@
+target_sources(sdk PRIVATE ${MODULE_DIR}/MorvaneApp.cpp)
