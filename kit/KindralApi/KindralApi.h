@@ -23,7 +23,8 @@ struct KindralApiTestAccess;
 // The kit service that talks to the rewards platform's API. One frame after its creation it waits,
 // testing once per frame, for consent, then for the identifier getters, then for remote
 // configuration, and then asks the platform's status once for the run (5 tries, 2 s of game time
-// after each failed one). StatusResponse is none until that call has ended, then the answer or,
+// after each failed one, each try limited to KindralApiSettings::requestTimeoutSeconds of real
+// time, 10 s unless configured). StatusResponse is none until that call has ended, then the answer or,
 // after a failure, StatusResponse::Empty. The identity calls send the client's current
 // identifiers; two of them wait for the status call to end first. Main thread only; callbacks run
 // on the main thread.
