@@ -154,6 +154,22 @@ TEST_F(KindralApiTest, StatusGoesOnceAfterConsentThenIdentifiersThenRemoteConfig
     EXPECT_EQ(requests[0].Header("Authorization"), "Basic " + Engine::Base64::Encode(std::string_view("svc-user:svc-pass")));
 }
 
+TEST_F(KindralApiTest, AwkwardIdentifiersReachTheServerEscapedByteForByte) {
+    gaid = "00ab+cd/ef==";
+    KindralApiDependencies deps = KindralApiDependencies::Current();
+    deps.userId = [] { return std::string("Zoë & co=1 ?#%"); };
+    deps.appSetId = [] { return std::string("~set-id._-"); };
+    KindralApiDependencies::Set(deps);
+    Api& api = StartClient();
+    ASSERT_TRUE(WaitStatus(api));
+    const auto requests = StatusRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].target, "/android/status?packageId=" + Engine::Application::Identifier() +
+                                      "&userId=Zo%C3%AB%20%26%20co%3D1%20%3F%23%25&idfa=00ab%2Bcd%2Fef%3D%3D"
+                                      "&idfv=~set-id._-&gameVersion=" + Engine::Application::Version());
+    EXPECT_EQ(requests[0].Param("userId"), "Zoë & co=1 ?#%");
+}
+
 TEST_F(KindralApiTest, TheAnswerGivesLftAndAdVariantAndItsUserIdGoesToLaterCalls) {
     Api& api = StartClient();
     ASSERT_TRUE(WaitStatus(api));
