@@ -7,6 +7,7 @@
 #include "kit/FirebaseMessagingController/FirebaseMessagingController.h"
 #include "kit/FirebaseRemoteConfigController/FirebaseRemoteConfigController.h"
 #include "kit/IosCompabilty/IosCompabilityController.h"
+#include "kit/KindralApi/KindralApi.h"
 #include "kit/MobileNativePopups/MobileNativePopupsController.h"
 #include "kit/NoInternetPopup/NoInternetChecker.h"
 #include "kit/PushController/PushController.h"
@@ -27,6 +28,7 @@ std::vector<ServiceType> AppInit::GetTypesInit() {
         {"RateUsPopupController", &RateUsPopupController::InitializeService},
         {"NetworkStatsSender", &NetworkStatsSender::InitializeService},
         {"UserIdController", &UserIdController::InitializeService},
+        {"KindralApi", &KindralApi::KindralApi::InitializeService},
         {"IosCompabilityController", &IosCompabilityController::InitializeService},
         {"NoInternetChecker", &NoInternetChecker::InitializeService},
         {"PushController", &PushController::InitializeService},

@@ -61,6 +61,7 @@ std::vector<std::pair<std::string, std::string>> ParseQuery(std::string_view que
 ServerRequest Record(const httplib::Request& raw) {
     ServerRequest request;
     request.method = raw.method;
+    request.target = raw.target;
     request.path = raw.path;
     if (const std::size_t mark = raw.target.find('?'); mark != std::string::npos) {
         request.rawQuery = raw.target.substr(mark + 1);

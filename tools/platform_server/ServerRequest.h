@@ -10,12 +10,15 @@ namespace Tools {
 // One request as the platform server received it.
 struct ServerRequest {
     std::string method;
+    // The request target exactly as sent: path and query, nothing decoded.
+    std::string target;
     // Percent-decoded, without the query.
     std::string path;
     // The query as sent, without the "?".
     std::string rawQuery;
     // Decoded query pairs in the order sent ("+" reads as a space, as in a form).
     std::vector<std::pair<std::string, std::string>> params;
+    // Every header received, sorted by name (values as sent).
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
 

@@ -7,10 +7,13 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "tools/platform_server/PlatformServer.h"
+#include "tools/platform_server/RewardsPlatformRoutes.h"
 
 namespace {
 
@@ -24,6 +27,12 @@ void PrintHelp() {
         "  --config FILE   serve this JSON file at GET %s, read again for every request (edit it\n"
         "                  to change the answer)\n"
         "  --config-mode M how GET %s answers: ok (default), status:CODE, hang:SECONDS or broken\n"
+        "  --route-mode METHOD:PATH=MODE\n"
+        "                  script one rewards platform path (for example GET:android/status=status:500x3):\n"
+        "                  ok, status:CODE, hang:SECONDS, broken, garbage or body:TEXT; all but ok and\n"
+        "                  body may end in xN to apply to the next N requests only; may be repeated\n"
+        "  The rewards platform's API is served at the root; its Basic-authorised paths check the pair\n"
+        "  in RICOLITH_PLATFORM_BASIC_AUTH (user:password) when set, else any well-formed pair.\n"
         "  --help          this text\n"
         "Prints \"listening on <base URL>\" once ready; stops on SIGINT or SIGTERM.\n",
         ConfigPath, ConfigPath);
@@ -64,6 +73,36 @@ bool ScriptConfigMode(Tools::PlatformServer& server, const std::string& mode) {
     return false;
 }
 
+// The rewards platform's paths, each scripted by its --route-mode; false (after a message) on a
+// mode that does not parse.
+bool InstallRewardsPlatform(Tools::PlatformServer& server, const std::vector<std::string>& routeModes) {
+    Tools::RewardsPlatformRoutes::Options options;
+    if (const char* pair = std::getenv("RICOLITH_PLATFORM_BASIC_AUTH"); pair && *pair) {
+        const std::string text = pair;
+        const auto colon = text.find(':');
+        if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) {
+            std::fprintf(stderr, "ricolith-platform-server: RICOLITH_PLATFORM_BASIC_AUTH must be user:password\n");
+            return false;
+        }
+        options.credentials = std::make_pair(text.substr(0, colon), text.substr(colon + 1));
+    }
+    Tools::RewardsPlatformRoutes::Install(server, std::move(options));
+    for (const std::string& entry : routeModes) {
+        const auto colon = entry.find(':');
+        const auto equals = entry.find('=');
+        const bool parsed = colon != std::string::npos && equals != std::string::npos && colon < equals;
+        const std::string method = parsed ? entry.substr(0, colon) : std::string();
+        const std::string path = parsed ? entry.substr(colon + 1, equals - colon - 1) : std::string();
+        if (!parsed || !Tools::RewardsPlatformRoutes::Find(method, path) ||
+            !Tools::RewardsPlatformRoutes::ScriptMode(server, method, "/" + path, entry.substr(equals + 1))) {
+            std::fprintf(stderr, "ricolith-platform-server: --route-mode %s: not a platform path and mode (see --help)\n",
+                         entry.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ParsePort(const std::string& text, int& port) {
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
@@ -79,6 +118,7 @@ int main(int argc, char** argv) {
     std::string host = "127.0.0.1";
     std::string configFile;
     std::string configMode = "ok";
+    std::vector<std::string> routeModes;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -96,6 +136,8 @@ int main(int argc, char** argv) {
             configFile = argv[++i];
         } else if (arg == "--config-mode" && hasValue) {
             configMode = argv[++i];
+        } else if (arg == "--route-mode" && hasValue) {
+            routeModes.emplace_back(argv[++i]);
         } else {
             std::fprintf(stderr, "ricolith-platform-server: unknown or incomplete option %.*s (see --help)\n",
                          static_cast<int>(arg.size()), arg.data());
@@ -115,12 +157,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "ricolith-platform-server: %s is missing or not valid JSON\n", configFile.c_str());
             return 1;
         }
-        server.Route("GET", ConfigPath, [configFile](const Tools::ServerRequest&) {
+        server.Route("GET", ConfigPath, [configFile, &server](const Tools::ServerRequest&) {
             bool ok = false;
             std::string body = ReadFile(configFile, ok);
-            return ok ? Tools::ServerAnswer::Json(std::move(body)) : Tools::ServerAnswer::Status(503, "config file unreadable");
+            return ok ? Tools::ServerAnswer::Json(Tools::RewardsPlatformRoutes::WithApiBaseUrl(body, server.BaseUrl()))
+                      : Tools::ServerAnswer::Status(503, "config file unreadable");
         });
     }
+    if (!InstallRewardsPlatform(server, routeModes)) return 2;
     if (!ScriptConfigMode(server, configMode)) {
         std::fprintf(stderr, "ricolith-platform-server: --config-mode takes ok, status:CODE, hang:SECONDS or broken\n");
         return 2;

@@ -17,8 +17,15 @@ public:
     // The built-in default base URL (a setting).
     static std::string API_BASE_URL_DEFAULT();
 
-    // The remote "kr_api_base_url", else the value cached by an earlier run, else the default.
+    // The remote "kr_api_base_url", else the value cached by an earlier run, else the default;
+    // a remote or cached value that is not usable (IsUsableBaseUrl) gives the default.
     static std::string ApiBaseUrl();
+
+    // An address from remote configuration may stand for a built-in base: https, or http or https
+    // on a loopback address (local runs and tests).
+    static bool IsUsableBaseUrl(const std::string& url);
+    // candidate when it is usable, else fallback, with one warning per run for each rejected value.
+    static std::string UsableBaseUrl(const std::string& candidate, const std::string& fallback);
 
     // baseUrl + "/" + endpoint + "?" + the query, with every trailing "?" removed.
     static std::string Build(const std::string& baseUrl, const std::string& endpoint, const std::optional<QueryData>& data);

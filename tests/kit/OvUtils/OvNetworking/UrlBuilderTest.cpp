@@ -65,6 +65,36 @@ TEST(UrlBuilder, BaseUrlComesFromRemoteThenCacheThenSettings) {
     EXPECT_EQ(UrlBuilder::ApiBaseUrl(), "https://remote.example/games");
     EXPECT_EQ(Engine::PlayerPrefs::GetString("kr_api_base_url_cached"), "https://remote.example/games");
     OvKit::RemoteValues::SetSource(nullptr);
+
+    // A cached (or remote) address that is neither https nor loopback gives the built-in one.
+    Engine::PlayerPrefs::SetString("kr_api_base_url_cached", "http://cached.example/games");
+    EXPECT_EQ(UrlBuilder::ApiBaseUrl(), "https://default.example/games");
+}
+
+TEST(UrlBuilder, OnlyHttpsOrLoopbackAddressesMayStandForTheBuiltInBase) {
+    const struct {
+        const char* url;
+        bool usable;
+    } cases[] = {
+        {"https://api.platform.test/games", true},
+        {"HTTPS://API.platform.test", true},
+        {"https://api.platform.test:8443/games", true},
+        {"http://127.0.0.1:8080", true},
+        {"http://127.8.9.10/games", true},
+        {"http://localhost:9000/games", true},
+        {"http://[::1]:9000", true},
+        {"http://api.platform.test/games", false},
+        {"http://192.168.1.2/games", false},
+        {"http://127.0.0.1.evil.example/", false},
+        {"http://user@127.0.0.1/", false},
+        {"https://", false},
+        {"ftp://127.0.0.1/", false},
+        {"api.platform.test/games", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UrlBuilder::IsUsableBaseUrl(c.url), c.usable) << c.url;
+    EXPECT_EQ(UrlBuilder::UsableBaseUrl("http://x.example", "https://d.example"), "https://d.example");
+    EXPECT_EQ(UrlBuilder::UsableBaseUrl("https://x.example", "https://d.example"), "https://x.example");
 }
 
 }  // namespace

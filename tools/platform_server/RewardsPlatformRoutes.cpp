@@ -1,0 +1,299 @@
+#include "tools/platform_server/RewardsPlatformRoutes.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+namespace Tools {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* Open = "*";
+
+std::string Base64Encode(std::string_view bytes) {
+    static constexpr char table[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    std::size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const unsigned n = (static_cast<unsigned char>(bytes[i]) << 16) | (static_cast<unsigned char>(bytes[i + 1]) << 8) |
+                           static_cast<unsigned char>(bytes[i + 2]);
+        for (int shift : {18, 12, 6, 0}) out += table[(n >> shift) & 63];
+    }
+    if (const std::size_t rest = bytes.size() - i; rest > 0) {
+        unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
+        if (rest == 2) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        out += table[(n >> 18) & 63];
+        out += table[(n >> 12) & 63];
+        out += rest == 2 ? table[(n >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+// Standard Base64 with padding; nothing for any other text.
+std::optional<std::string> Base64Decode(std::string_view text) {
+    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+    auto value = [](char c) -> int {
+        if (c >= 'A' && c <= 'Z') return c - 'A';
+        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+        if (c >= '0' && c <= '9') return c - '0' + 52;
+        if (c == '+') return 62;
+        if (c == '/') return 63;
+        return -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); i += 4) {
+        const bool last = i + 4 == text.size();
+        int v[4];
+        int padding = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char c = text[i + k];
+            if (c == '=' && last && k >= 2) {
+                v[k] = 0;
+                ++padding;
+                continue;
+            }
+            if (padding > 0 || (v[k] = value(c)) < 0) return std::nullopt;
+        }
+        const unsigned n = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];
+        out += static_cast<char>((n >> 16) & 0xFF);
+        if (padding < 2) out += static_cast<char>((n >> 8) & 0xFF);
+        if (padding < 1) out += static_cast<char>(n & 0xFF);
+    }
+    return out;
+}
+
+std::optional<std::string> AuthorizationViolation(const ServerRequest& request, const std::string& expected) {
+    if (!request.HasHeader("Authorization")) return "Basic authorisation required";
+    const std::string value = request.Header("Authorization");
+    if (!expected.empty()) {
+        if (value != expected) return "wrong Basic credentials";
+        return std::nullopt;
+    }
+    constexpr std::string_view prefix = "Basic ";
+    if (value.compare(0, prefix.size(), prefix) != 0) return "Basic authorisation required";
+    const std::optional<std::string> pair = Base64Decode(std::string_view(value).substr(prefix.size()));
+    const std::size_t colon = pair ? pair->find(':') : std::string::npos;
+    if (colon == std::string::npos || colon == 0 || colon + 1 == pair->size()) return "malformed Basic credentials";
+    return std::nullopt;
+}
+
+std::optional<std::string> QueryViolation(const RewardsPlatformRoutes::Path& spec, const ServerRequest& request) {
+    std::size_t next = 0;  // the first table position a key may still take
+    std::vector<std::string> seen;
+    for (const auto& [key, value] : request.params) {
+        for (const auto& earlier : seen)
+            if (earlier == key) return "query key '" + key + "' sent twice";
+        seen.push_back(key);
+        if (value.empty()) return "query key '" + key + "' sent without a value";
+        std::size_t at = next;
+        while (at < spec.queryKeys.size() && spec.queryKeys[at] != key) ++at;
+        if (at < spec.queryKeys.size()) {
+            next = at + 1;
+            continue;
+        }
+        bool known = false;
+        for (const auto& k : spec.queryKeys) known = known || k == key;
+        if (known) return "query key '" + key + "' out of order";
+        // A key of the caller's own: only where the table leaves room, and it keeps that place.
+        std::size_t open = next;
+        while (open < spec.queryKeys.size() && spec.queryKeys[open] != Open) ++open;
+        if (open == spec.queryKeys.size()) return "unexpected query key '" + key + "'";
+        next = open;
+    }
+    return std::nullopt;
+}
+
+std::string IsoUtc(std::chrono::system_clock::time_point at) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(at);
+    std::tm civil{};
+    gmtime_r(&seconds, &civil);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &civil);
+    return text;
+}
+
+Json TokenAnswer(const std::string& token) {
+    const auto now = std::chrono::system_clock::now();
+    return Json{{"advertisingToken", token},
+                {"identityExpires", IsoUtc(now + std::chrono::hours(1))},
+                {"refreshExpires", IsoUtc(now + std::chrono::hours(2))},
+                {"refreshFrom", IsoUtc(now)}};
+}
+
+Json AnswerFor(const std::string& path, const ServerRequest& request, const RewardsPlatformRoutes::Options& o) {
+    if (path == "android/status") {
+        std::string userId = o.statusUserId;
+        if (userId.empty()) userId = request.Param("userId");
+        if (userId.empty()) userId = "kr-local-player";
+        return Json{{"userId", userId},
+                    {"examinationRequired", false},
+                    {"configuration", {{"adVariant", o.adVariant}}},
+                    {"progressTracking", {{"limit", 0}}},
+                    {"lft", o.lft}};
+    }
+    if (path == "unifiedid/status") return Json{{"shouldUseUnifiedId", o.shouldUseUnifiedId}};
+    if (path == "unifiedid/token") return TokenAnswer("local-uid2-token");
+    if (path == "unifiedid/refresh") return TokenAnswer("local-uid2-token-refreshed");
+    if (path == "rampid/status") return Json{{"shouldUseRampId", o.shouldUseRampId}};
+    if (path == "rampid/emailHash") {
+        // The hashes of "player@ricolith.test".
+        return Json{{"SHA256", "6ad1ea57131cf4033b0095d34fe0095590b4779676b904998b0b003a07079009"},
+                    {"SHA1", "f9816b404e56244e60c6390f6daf8a87439725ee"},
+                    {"MD5", "d821923dc061da07def3cbe4201685e4"}};
+    }
+    if (path == "webhooks/game-score") {
+        const std::string score = request.Param("score");
+        return Json{{"balance", score.empty() ? "0" : score}};
+    }
+    if (path == "post/game-key") return Json::object();
+    if (path == "get/sanityCheck")
+        return Json{{"isValidUser", o.isValidUser},
+                    {"isFromAllowedCountry", true},
+                    {"isUsingVpn", o.isUsingVpn},
+                    {"fraudScore", "0"}};
+    if (path == "android/coins-booster-configuration")
+        return Json{{"userId", request.Param("userId")},
+                    {"configurationId", "coin-booster-local"},
+                    {"parameters", o.boosterParameters}};
+    if (path == "get/shouldShowEarlyInterstitial") return Json{{"show", o.showEarlyInterstitial}};
+    if (path == "get/adUnitIds")
+        return Json{{"banner_ad_unit_id", "local-banner"},
+                    {"rewarded_ad_unit_id", "local-rewarded"},
+                    {"interstitial_ad_unit_id", "local-interstitial"},
+                    {"interstitial_high_ad_unit_id", "local-interstitial-high"},
+                    {"interstitial_medium_ad_unit_id", "local-interstitial-medium"}};
+    if (path == "vestrel/location/gdprState") return Json{{"useGdpr", o.useGdpr}};
+    if (path == "ios/att-consent-configuration")
+        return Json{{"userId", ""}, {"configurationId", "att-local"}};
+    return Json::object();
+}
+
+// "xN" at the end of a mode: the count, and the mode without it.
+int TakeCount(std::string& mode) {
+    const std::size_t x = mode.rfind('x');
+    if (x == std::string::npos || x + 1 == mode.size()) return PlatformServer::Forever;
+    const std::string digits = mode.substr(x + 1);
+    char* end = nullptr;
+    const long count = std::strtol(digits.c_str(), &end, 10);
+    if (*end != '\0' || count < 1 || count > 1000000) return PlatformServer::Forever;
+    mode.erase(x);
+    return static_cast<int>(count);
+}
+
+}  // namespace
+
+const std::vector<RewardsPlatformRoutes::Path>& RewardsPlatformRoutes::Paths() {
+    static const std::vector<Path> paths = {
+        {"GET", "android/status", {"packageId", "userId", "idfa", "idfv", "gameVersion"}},
+        {"GET", "unifiedid/status", {"packageId", "userId", "idfa", "idfv", "gameVersion"}},
+        {"GET", "unifiedid/token", {"packageId", "userId", "idfa", "idfv", "gameVersion"}},
+        {"GET", "unifiedid/refresh", {"packageId", "userId", "idfa", "idfv", "gameVersion"}},
+        {"GET", "rampid/status", {"packageId", "gameVersion", "userId", "idfv", "idfa"}},
+        {"GET", "rampid/emailHash", {"packageId", "gameVersion", "userId", "idfv", "idfa"}},
+        {"GET",
+         "webhooks/game-score",
+         {"game_id", "timestamp", "gameVersion", "gaid", "user_id", "idfv", "score", "amount", "isNewRecord", Open,
+          "signature"},
+         false},
+        {"GET", "post/game-key", {"applicationId", "gameVersion", "gaid", "userId", "idfv", "publicKey"}},
+        {"GET", "get/sanityCheck", {"package", "gameVersion", "gaid", "user_id", "idfv", Open}},
+        {"GET", "android/coins-booster-configuration", {"packageId", "gameVersion", "userId"}},
+        {"GET", "get/shouldShowEarlyInterstitial", {"packageId", "gameVersion", "googleAdId", "user_id", "idfv", Open}},
+        {"GET", "get/adUnitIds", {"packageId", "gameVersion", "googleAdId", "userId", "idfv", Open}},
+        {"GET", "vestrel/location/gdprState", {}},
+        {"GET", "ios/att-consent-configuration", {"packageId", "gameVersion", "idfv"}},
+        {"POST", "ios/track-consent", {"packageId", "gameVersion", "idfv"}},
+    };
+    return paths;
+}
+
+const RewardsPlatformRoutes::Path* RewardsPlatformRoutes::Find(std::string_view method, std::string_view path) {
+    for (const auto& p : Paths())
+        if (p.method == method && p.path == path) return &p;
+    return nullptr;
+}
+
+std::optional<RewardsPlatformRoutes::Rejection> RewardsPlatformRoutes::Violation(
+    const Path& path, const ServerRequest& request, const std::string& expectedAuthorization) {
+    if (path.basicAuth) {
+        if (auto why = AuthorizationViolation(request, expectedAuthorization)) return Rejection{401, *why};
+    } else if (request.HasHeader("Authorization")) {
+        return Rejection{400, "this path takes no authorisation"};
+    }
+    if (auto why = QueryViolation(path, request)) return Rejection{400, *why};
+    if (path.path == "get/sanityCheck") {
+        const std::string vd = request.Header("vd");
+        if (vd != "true" && vd != "false") return Rejection{400, "header vd must be \"true\" or \"false\""};
+    }
+    if (path.method == "POST") {
+        if (request.Header("Content-Type").rfind("application/json", 0) != 0)
+            return Rejection{400, "the body must be application/json"};
+        const Json body = Json::parse(request.body, nullptr, false);
+        if (!body.is_object() || !body.contains("status"))
+            return Rejection{400, "the body must be a JSON object with \"status\""};
+    }
+    return std::nullopt;
+}
+
+void RewardsPlatformRoutes::Install(PlatformServer& server) { Install(server, Options{}); }
+
+void RewardsPlatformRoutes::Install(PlatformServer& server, Options options) {
+    auto shared = std::make_shared<const Options>(std::move(options));
+    const std::string expected =
+        shared->credentials ? "Basic " + Base64Encode(shared->credentials->first + ":" + shared->credentials->second)
+                            : std::string();
+    for (const Path& spec : Paths()) {
+        server.Route(spec.method, "/" + spec.path, [spec, shared, expected](const ServerRequest& request) {
+            if (auto rejection = Violation(spec, request, expected))
+                return ServerAnswer::Status(rejection->status, rejection->reason);
+            return ServerAnswer::Json(AnswerFor(spec.path, request, *shared).dump());
+        });
+    }
+}
+
+std::string RewardsPlatformRoutes::WithApiBaseUrl(const std::string& configJson, const std::string& baseUrl) {
+    Json config = Json::parse(configJson, nullptr, false);
+    if (!config.is_object() || config.contains("kr_api_base_url")) return configJson;
+    config["kr_api_base_url"] = baseUrl;
+    return config.dump(4);
+}
+
+bool RewardsPlatformRoutes::ScriptMode(PlatformServer& server, const std::string& method, const std::string& path,
+                                       const std::string& modeText) {
+    if (modeText == "ok") return true;
+    if (modeText.rfind("body:", 0) == 0) {
+        server.ScriptBody(method, path, modeText.substr(5));
+        return true;
+    }
+    std::string mode = modeText;
+    const int times = TakeCount(mode);
+    if (mode == "broken" || mode == "garbage") {
+        server.ScriptBrokenBody(method, path, mode == "broken" ? BrokenBody::TruncatedJson : BrokenBody::Garbage, times);
+        return true;
+    }
+    const std::size_t colon = mode.find(':');
+    if (colon == std::string::npos) return false;
+    const std::string kind = mode.substr(0, colon);
+    const std::string value = mode.substr(colon + 1);
+    char* end = nullptr;
+    if (kind == "status") {
+        const long code = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0' || code < 100 || code > 599) return false;
+        server.ScriptStatus(method, path, static_cast<int>(code), times);
+        return true;
+    }
+    if (kind == "hang") {
+        const double seconds = std::strtod(value.c_str(), &end);
+        if (value.empty() || *end != '\0' || !(seconds >= 0.0)) return false;
+        server.ScriptHang(method, path, seconds, times);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Tools
