@@ -5,9 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -47,12 +46,7 @@ void BuildBootScene(Engine::Scene& scene) {
 
     GameObject& canvasObject = scene.CreateObjectWith<RectTransform>("PreloaderCanvas");
     canvasObject.SetActive(false);
-    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
-    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
-    auto& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
-    scaler.SetUiScaleMode(Engine::CanvasScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080.0f, 1920.0f});
-    scaler.SetMatchWidthOrHeight(0.0f);
+    Engine::AddOverlayCanvas(canvasObject, {.receivesPointer = false});
     canvasObject.AddComponent<CanvasTabletScale>();
     auto* root = static_cast<RectTransform*>(&canvasObject.transform());
 

@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -49,7 +48,6 @@
 #include "game/Scripts/ScreenScale/GameplayBoundsFitHandler.h"
 #include "game/Scripts/ScreenScale/ScreenScalerIgnore.h"
 #include "game/Scripts/ScreenScale/UIGameScreenAdjuster.h"
-#include "kit/SafeZoneMover/SafeAreaAdjust.h"
 
 namespace Ricolith {
 
@@ -71,29 +69,9 @@ GameObject* FindRoot(Scene& scene, const std::string& name) {
     return nullptr;
 }
 
-// The root of a screen template: inactive from the start, so nothing of it wakes before the
-// screen manager shows it.
-RectTransform& ScreenRoot(Scene& scene, const char* name, Transform* parent) {
-    RectTransform& root = W::Rect(scene, name, parent);
-    root.gameObject().SetActive(false);
-    W::Fill(root);
-    return root;
-}
-
-// The part of a screen inside the safe area (and above the banner).
-RectTransform& SafeArea(Scene& scene, Transform* parent) {
-    RectTransform& safe = W::Rect(scene, "SafeArea", parent);
-    W::Fill(safe);
-    safe.gameObject().AddComponent<OvKit::SafeAreaAdjust>();
-    return safe;
-}
-
-Engine::Text& Caption(Scene& scene, Transform* parent, const std::string& text, Vector2 anchor, Vector2 at, Vector2 size,
-                      int fontSize, Color color, Engine::FontStyle style = Engine::FontStyle::Bold) {
-    Engine::Text& t = W::Label(scene, text.empty() ? "Value" : text, parent, text, fontSize, color, style);
-    W::Place(static_cast<RectTransform&>(t.transform()), anchor, {0.5f, 0.5f}, at, size);
-    return t;
-}
+using W::Caption;
+using W::SafeArea;
+using W::ScreenRoot;
 
 // "BEST" over the best score and a coin beside the coin total, centred at `at` of parent.
 void Counters(Scene& scene, Transform* parent, Vector2 anchor, Vector2 at, HighScoreView& best, SpecialPointsView& coins,
@@ -330,10 +308,9 @@ UIEntity& BuildInGame(Scene& scene, Transform* parent, const GameAssets& a, Engi
     return screen;
 }
 
+// A dialog panel with its title along the top.
 RectTransform& Dialog(Scene& scene, Transform* parent, const char* title, Vector2 size) {
-    Engine::Image& panel = W::Panel(scene, "Panel", parent, P::Panel, 48);
-    auto& rect = static_cast<RectTransform&>(panel.transform());
-    W::Place(rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+    RectTransform& rect = W::DialogPanel(scene, parent, size);
     Caption(scene, &rect, title, {0.5f, 1.0f}, {0.0f, -90.0f}, {size.x, 100.0f}, 76, P::Text);
     return rect;
 }
@@ -498,15 +475,14 @@ void BuildGameplayScreens(Scene& scene, const GameAssets& a) {
     pool.Clear();
     Engine::Handle<Engine::Image> background(fieldBackground);
     Engine::Handle<GameplayBoundsFitHandler> fitHandle(fit);
-    auto sceneOf = [](Transform* parent) -> Scene& { return parent->gameObject().Scene(); };
-    pool.Add({"MainMenu", typeid(MainMenuGUI), [&a, sceneOf](Transform* p) -> UIEntity& { return BuildMainMenu(sceneOf(p), p, a); }});
-    pool.Add({"InGame", typeid(InGameGUI), [&a, sceneOf, background, fitHandle](Transform* p) -> UIEntity& {
-                  return BuildInGame(sceneOf(p), p, a, background.Get(), fitHandle.Get());
+    pool.Add({"MainMenu", typeid(MainMenuGUI), [&a](Transform* p) -> UIEntity& { return BuildMainMenu(W::SceneOf(p), p, a); }});
+    pool.Add({"InGame", typeid(InGameGUI), [&a, background, fitHandle](Transform* p) -> UIEntity& {
+                  return BuildInGame(W::SceneOf(p), p, a, background.Get(), fitHandle.Get());
               }});
-    pool.Add({"Pause", typeid(PauseGUI), [&a, sceneOf](Transform* p) -> UIEntity& { return BuildPause(sceneOf(p), p, a); }});
-    pool.Add({"Settings", typeid(SettingsGUI), [sceneOf](Transform* p) -> UIEntity& { return BuildSettings(sceneOf(p), p); }});
-    pool.Add({"HowToPlay", typeid(TutorialGUI), [&a, sceneOf](Transform* p) -> UIEntity& { return BuildHowToPlay(sceneOf(p), p, a); }});
-    pool.Add({"NoInternet", typeid(NoInternetGUI), [sceneOf](Transform* p) -> UIEntity& { return BuildNoInternet(sceneOf(p), p); }});
+    pool.Add({"Pause", typeid(PauseGUI), [&a](Transform* p) -> UIEntity& { return BuildPause(W::SceneOf(p), p, a); }});
+    pool.Add({"Settings", typeid(SettingsGUI), [](Transform* p) -> UIEntity& { return BuildSettings(W::SceneOf(p), p); }});
+    pool.Add({"HowToPlay", typeid(TutorialGUI), [&a](Transform* p) -> UIEntity& { return BuildHowToPlay(W::SceneOf(p), p, a); }});
+    pool.Add({"NoInternet", typeid(NoInternetGUI), [](Transform* p) -> UIEntity& { return BuildNoInternet(W::SceneOf(p), p); }});
     BuildGameOverShopAndTutorial(scene, pool, a);
 
     GameObject& managerObject = scene.CreateObject("UIManager");

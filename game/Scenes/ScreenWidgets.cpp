@@ -8,8 +8,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/Scripts/GUIScripts/Buttons/ButtonClickAnimation.h"
+#include "kit/Localizator/TextUILocalizator.h"
+#include "kit/SafeZoneMover/SafeAreaAdjust.h"
 
 namespace Ricolith::Widgets {
+
+Engine::RectTransform& AsRect(Engine::Transform& transform) { return static_cast<Engine::RectTransform&>(transform); }
+
+Engine::Scene& SceneOf(Engine::Transform* parent) { return parent->gameObject().Scene(); }
 
 Engine::RectTransform& Rect(Engine::Scene& scene, const std::string& name, Engine::Transform* parent) {
     Engine::GameObject& o = scene.CreateObjectWith<Engine::RectTransform>(name, parent);
@@ -66,6 +72,43 @@ Engine::Text& Label(Engine::Scene& scene, const std::string& name, Engine::Trans
     return label;
 }
 
+Engine::Text& Caption(Engine::Scene& scene, Engine::Transform* parent, const std::string& text, Engine::Vector2 anchor,
+                      Engine::Vector2 at, Engine::Vector2 size, int fontSize, Engine::Color color, Engine::FontStyle style) {
+    Engine::Text& t = Label(scene, text.empty() ? "Value" : text, parent, text, fontSize, color, style);
+    Place(AsRect(t.transform()), anchor, {0.5f, 0.5f}, at, size);
+    return t;
+}
+
+Engine::Text& Localized(Engine::Scene& scene, Engine::Transform* parent, const char* key, const std::string& text,
+                        Engine::Vector2 anchor, Engine::Vector2 at, Engine::Vector2 size, int fontSize,
+                        Engine::Color color, Engine::FontStyle style) {
+    Engine::Text& t = Label(scene, key, parent, text, fontSize, color, style);
+    Place(AsRect(t.transform()), anchor, {0.5f, 0.5f}, at, size);
+    t.gameObject().AddComponent<OvLocalization::TextUILocalizator>().SetKey(key);
+    return t;
+}
+
+Engine::RectTransform& ScreenRoot(Engine::Scene& scene, const char* name, Engine::Transform* parent) {
+    Engine::RectTransform& root = Rect(scene, name, parent);
+    root.gameObject().SetActive(false);
+    Fill(root);
+    return root;
+}
+
+Engine::RectTransform& SafeArea(Engine::Scene& scene, Engine::Transform* parent) {
+    Engine::RectTransform& safe = Rect(scene, "SafeArea", parent);
+    Fill(safe);
+    safe.gameObject().AddComponent<OvKit::SafeAreaAdjust>();
+    return safe;
+}
+
+Engine::RectTransform& DialogPanel(Engine::Scene& scene, Engine::Transform* parent, Engine::Vector2 size,
+                                   Engine::Vector2 at) {
+    Engine::RectTransform& rect = AsRect(Panel(scene, "Panel", parent, Palette::Panel, 48).transform());
+    Place(rect, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+    return rect;
+}
+
 namespace {
 Engine::Button& MakeButton(Engine::GameObject& o, Engine::Image& background) {
     auto& button = o.AddComponent<Engine::Button>();
@@ -97,6 +140,16 @@ Engine::Button& TextButton(Engine::Scene& scene, const std::string& name, Engine
     image.SetColor(background);
     Label(scene, "Label", &rect, text, fontSize, Palette::Text);
     return MakeButton(rect.gameObject(), image);
+}
+
+Engine::Button& PlacedTextButton(Engine::Scene& scene, Engine::Transform* parent, const char* name, const char* key,
+                                 const char* text, Engine::Color background, Engine::Vector2 anchor, Engine::Vector2 at,
+                                 Engine::Vector2 size, int fontSize) {
+    Engine::Button& b = TextButton(scene, name, parent, text, background, size, fontSize);
+    Place(AsRect(b.transform()), anchor, {0.5f, 0.5f}, at, size);
+    if (Engine::Transform* label = b.transform().Find("Label"))
+        label->gameObject().AddComponent<OvLocalization::TextUILocalizator>().SetKey(key);
+    return b;
 }
 
 Engine::Button& BackdropButton(Engine::Scene& scene, Engine::Transform* parent, Engine::Color color) {
