@@ -63,6 +63,12 @@ using Engine::Vector2;
 namespace W = Widgets;
 namespace P = Widgets::Palette;
 
+// Canvas units. The bars are at least this high: the header holds the score and the
+// 104-unit pause button; the footer its buttons, with room for the extra-balls badge.
+constexpr float HeaderHeight = 150.0f;
+constexpr float FooterButtonSize = 112.0f;
+constexpr float FooterHeight = 150.0f;
+
 GameObject* FindRoot(Scene& scene, const std::string& name) {
     for (GameObject* o : scene.RootObjects())
         if (o->Name() == name) return o;
@@ -186,7 +192,7 @@ UIEntity& BuildInGame(Scene& scene, Transform* parent, const GameAssets& a, Engi
     auto& header = static_cast<RectTransform&>(headerBar.transform());
     header.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     header.SetPivot({0.5f, 1.0f});
-    header.SetSizeDelta({0.0f, 150.0f});
+    header.SetSizeDelta({0.0f, HeaderHeight});
     header.SetAnchoredPosition({0.0f, 0.0f});
     auto& headerView = header.gameObject().AddComponent<GameplayHeaderView>();
     headerView._scoreChanged = a.scoreChanged;
@@ -234,18 +240,19 @@ UIEntity& BuildInGame(Scene& scene, Transform* parent, const GameAssets& a, Engi
         header.gameObject().AddComponent<HeaderKindralLogoPlace>()._placementRect = &logoPlace;
     }
 
-    // Footer: sized by the fit to the space below the field; its buttons stand on its bottom
-    // edge (the top of the banner) and may reach over the field's lower margin.
+    // Footer: sized by the fit to the space below the field, above the banner; its buttons
+    // stand in its middle.
     Engine::Image& footerBar = W::Panel(scene, "Footer", &safe, P::Bar, 0);
     auto& footer = static_cast<RectTransform&>(footerBar.transform());
     footer.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     footer.SetPivot({0.5f, 0.0f});
-    footer.SetSizeDelta({0.0f, 150.0f});
+    footer.SetSizeDelta({0.0f, FooterHeight});
     footer.SetAnchoredPosition({0.0f, 0.0f});
     auto& footerView = footer.gameObject().AddComponent<GameplayFooterView>();
     auto footerButton = [&](const char* name, SpriteShape icon, Color color, float x, float anchorX) -> Engine::Button& {
-        Engine::Button& b = W::IconButton(scene, name, &footer, icon, color, 112.0f);
-        W::Place(static_cast<RectTransform&>(b.transform()), {anchorX, 0.0f}, {0.5f, 0.0f}, {x, 10.0f}, {112.0f, 112.0f});
+        Engine::Button& b = W::IconButton(scene, name, &footer, icon, color, FooterButtonSize);
+        W::Place(static_cast<RectTransform&>(b.transform()), {anchorX, 0.5f}, {0.5f, 0.5f}, {x, 0.0f},
+                 {FooterButtonSize, FooterButtonSize});
         return b;
     };
     Engine::Button& returnButton = footerButton("ReturnBallsButton", SpriteShape::Arrow, P::Blue, -84.0f, 1.0f);
@@ -304,6 +311,8 @@ UIEntity& BuildInGame(Scene& scene, Transform* parent, const GameAssets& a, Engi
     if (fit) {
         fit->_uiHeader = &header;
         fit->_uiFooter = &footer;
+        fit->_minHeaderHeight = HeaderHeight;
+        fit->_minFooterHeight = FooterHeight;
     }
     return screen;
 }
