@@ -333,7 +333,10 @@ void BuildTutorial(Scene& scene, const GameAssets& a) {
     // The hint panel on a canvas of its own.
     GameObject& canvasObject = scene.CreateObjectWith<RectTransform>("TutorialCanvas");
     canvasObject.SetActive(false);
-    Engine::Canvas& canvas = Engine::AddOverlayCanvas(canvasObject, {.receivesPointer = false});
+    // Drawn by the main camera (the controller sets it, with the sorting order, at its first
+    // frame), so that every screen of the overlay canvas covers the hint.
+    Engine::Canvas& canvas = Engine::AddOverlayCanvas(
+        canvasObject, {.receivesPointer = false, .renderMode = Engine::CanvasRenderMode::ScreenSpaceCamera});
     RectTransform& safe = SafeArea(scene, &canvasObject.transform());
     Engine::Image& panel = W::Panel(scene, "TutorialPanel", &safe, Color::FromHex(0x1E2248, 0.85f), 40);
     panel.SetRaycastTarget(false);
