@@ -22,6 +22,7 @@
 #include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/GameplayScreens.h"
+#include "game/Scenes/ScreenWidgets.h"
 #include "game/Scripts/AddOns/RC_StopBounceWhenComplete.h"
 #include "game/Scripts/Arrow.h"
 #include "game/Scripts/Ball/Ball.h"
@@ -95,13 +96,7 @@ private:
     std::vector<GameObject*> roots_;
 };
 
-Engine::SpriteRenderer& AddSprite(GameObject& o, std::shared_ptr<Engine::Sprite> sprite, Color color, int order) {
-    auto& r = o.AddComponent<Engine::SpriteRenderer>();
-    r.SetSprite(std::move(sprite));
-    r.SetColor(color);
-    r.SetSortingOrder(order);
-    return r;
-}
+using Widgets::AddSprite;
 
 GameObject& MakeWall(Builder& b, Transform& parent, const char* name, Vector3 center, Vector2 size) {
     GameObject& wall = b.Make(name, &parent, center);

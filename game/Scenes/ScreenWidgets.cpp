@@ -1,8 +1,11 @@
 #include "game/Scenes/ScreenWidgets.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +18,9 @@ namespace Ricolith::Widgets {
 
 Engine::RectTransform& AsRect(Engine::Transform& transform) { return static_cast<Engine::RectTransform&>(transform); }
 
-Engine::Scene& SceneOf(Engine::Transform* parent) { return parent->gameObject().Scene(); }
+Engine::Scene& SceneOf(Engine::Transform* parent) {
+    return parent ? parent->gameObject().Scene() : Engine::Runtime::Current().ActiveScene();
+}
 
 Engine::RectTransform& Rect(Engine::Scene& scene, const std::string& name, Engine::Transform* parent) {
     Engine::GameObject& o = scene.CreateObjectWith<Engine::RectTransform>(name, parent);
@@ -150,6 +155,27 @@ Engine::Button& PlacedTextButton(Engine::Scene& scene, Engine::Transform* parent
     if (Engine::Transform* label = b.transform().Find("Label"))
         label->gameObject().AddComponent<OvLocalization::TextUILocalizator>().SetKey(key);
     return b;
+}
+
+Engine::SpriteRenderer& AddSprite(Engine::GameObject& o, std::shared_ptr<Engine::Sprite> sprite, Engine::Color color,
+                                  int sortingOrder) {
+    auto& r = o.AddComponent<Engine::SpriteRenderer>();
+    r.SetSprite(std::move(sprite));
+    r.SetColor(color);
+    r.SetSortingOrder(sortingOrder);
+    return r;
+}
+
+Engine::RectTransform& WorldCanvas(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
+                                   Engine::Vector2 worldSize, int sortingOrder) {
+    Engine::RectTransform& rect = Rect(scene, name, parent);
+    auto& canvas = rect.gameObject().AddComponent<Engine::Canvas>();
+    canvas.SetRenderMode(Engine::CanvasRenderMode::WorldSpace);
+    canvas.SetSortingOrder(sortingOrder);
+    rect.SetSizeDelta(worldSize * WorldCanvasUnits);
+    rect.SetLocalScale({1.0f / WorldCanvasUnits, 1.0f / WorldCanvasUnits, 1.0f});
+    rect.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    return rect;
 }
 
 Engine::Button& BackdropButton(Engine::Scene& scene, Engine::Transform* parent, Engine::Color color) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -14,6 +15,8 @@ class GameObject;
 class Image;
 class RectTransform;
 class Scene;
+class Sprite;
+class SpriteRenderer;
 class Text;
 class Transform;
 }  // namespace Engine
@@ -38,7 +41,7 @@ inline constexpr Engine::Color Slate = Engine::Color::FromHex(0x343A6B);
 
 // The rectangle of a UI object (every object the widgets make has one).
 Engine::RectTransform& AsRect(Engine::Transform& transform);
-// The scene a template builds into: its parent's.
+// The scene a template builds into: its parent's, or the active scene at the root.
 Engine::Scene& SceneOf(Engine::Transform* parent);
 
 // A UI rectangle under parent; inactive when made at the root of a template.
@@ -87,6 +90,17 @@ Engine::Button& TextButton(Engine::Scene& scene, const std::string& name, Engine
 Engine::Button& PlacedTextButton(Engine::Scene& scene, Engine::Transform* parent, const char* name, const char* key,
                                  const char* text, Engine::Color background, Engine::Vector2 anchor, Engine::Vector2 at,
                                  Engine::Vector2 size, int fontSize = 52);
+// World pieces.
+// Canvas units per world unit of a world-space canvas.
+inline constexpr float WorldCanvasUnits = 100.0f;
+// A sprite renderer on o.
+Engine::SpriteRenderer& AddSprite(Engine::GameObject& o, std::shared_ptr<Engine::Sprite> sprite, Engine::Color color,
+                                  int sortingOrder);
+// A world-space canvas of that size in world units, centred on its parent (at the world origin
+// at the root); its rectangle is in canvas units.
+Engine::RectTransform& WorldCanvas(Engine::Scene& scene, const std::string& name, Engine::Transform* parent,
+                                   Engine::Vector2 worldSize, int sortingOrder);
+
 // A full-rectangle invisible-but-hit button (a dimmed backdrop that closes its screen).
 Engine::Button& BackdropButton(Engine::Scene& scene, Engine::Transform* parent, Engine::Color color);
 
