@@ -11,6 +11,7 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Scenes/GameplayScene.h"
@@ -20,6 +21,8 @@
 #include "game/Scripts/GUIScripts/InGame/InGameGUI.h"
 #include "game/Scripts/GUIScripts/InGame/ReturnBallsButtonView.h"
 #include "game/Scripts/GUIScripts/InGame/UndoButtonView.h"
+#include "game/Scripts/GUIScripts/UIEntity.h"
+#include "game/Scripts/GUIScripts/UIManager.h"
 #include "kit/AdNetworksManager/BannerOverlay.h"
 #include "tests/support/UiProbe.h"
 
@@ -76,14 +79,19 @@ public:
             << (top ? UiProbe::PathOf(top->gameObject()) : std::string("nothing"));
     }
 
-    // The active buttons below root, less the full-screen backdrops that close a screen.
+    // The active buttons below root that the player can reach, in drawing order: a full-screen
+    // backdrop (the dimmed background that closes a screen or a panel) is left out, and so is
+    // every button drawn before the last backdrop, which lies under that panel by design.
     static std::vector<Box> ButtonsOf(const Engine::GameObject& root) {
         const Engine::Rect screen{0.0f, 0.0f, static_cast<float>(Engine::Screen::Width()),
                                   static_cast<float>(Engine::Screen::Height())};
         std::vector<Box> boxes;
         for (const Engine::Button* button : root.GetComponentsInChildren<Engine::Button>()) {
             Box box = BoxOf(button->gameObject());
-            if (box.rect.width >= screen.width - Tolerance && box.rect.height >= screen.height * 0.5f) continue;
+            if (box.rect.width >= screen.width - Tolerance && box.rect.height >= screen.height * 0.5f) {
+                boxes.clear();
+                continue;
+            }
             boxes.push_back(std::move(box));
         }
         return boxes;
@@ -136,6 +144,20 @@ public:
         add(f._extraBallsView ? f._extraBallsView->_button : nullptr, footer);
         EXPECT_GE(buttons.size(), 3u) << Where();
         ExpectApart(buttons);
+    }
+
+    // The screen the player sees on top (the last one drawn): the in-game screen's layout, or
+    // the open screen's buttons.
+    static void ExpectOpenScreenLaidOut() {
+        const auto* ui = Engine::FindObjectOfType<Ricolith::UIManager>();
+        if (!ui || !ui->_gameplayCanvas) return;
+        const Ricolith::UIEntity* top = nullptr;
+        for (const Engine::Transform* child : ui->_gameplayCanvas->transform().Children())
+            if (child->gameObject().ActiveInHierarchy())
+                if (const auto* screen = child->gameObject().GetComponent<Ricolith::UIEntity>()) top = screen;
+        if (!top) return;
+        if (dynamic_cast<const Ricolith::InGameGUI*>(top)) ExpectInGameLayout();
+        else ExpectButtonsReachable(top->gameObject());
     }
 
 private:
