@@ -57,10 +57,11 @@ void GameplayBoundsFitHandler::AlignCamera() {
     KeepRoomForTheBars();
 }
 
-// In screen pixels, which are the overlay canvas's world units.
+// Works in screen pixels, the overlay canvas's world units.
 void GameplayBoundsFitHandler::KeepRoomForTheBars() {
     const GameBounds* bounds = GameBounds::instance;
-    if (!_uiHeader || !_uiFooter || !bounds || !bounds->_topGameplayAreaLimit || !bounds->_bottomGameplayAreaLimit) return;
+    if (!_uiHeader || !_uiFooter || !bounds || !bounds->_topGameplayAreaLimit || !bounds->_bottomGameplayAreaLimit)
+        return;
     if (_minHeaderHeight <= 0.0f && _minFooterHeight <= 0.0f) return;
     const float screenHeight = static_cast<float>(Engine::Screen::Height());
     const float areaTop = bounds->_topGameplayAreaLimit->Position().y;
@@ -72,7 +73,9 @@ void GameplayBoundsFitHandler::KeepRoomForTheBars() {
         Engine::Log::Warning("The screen leaves no room for the play area between the in-game bars");
         return;
     }
-    const float halfHeight = std::max(_mainCamera->OrthographicSize(), screenHeight * (areaTop - areaBottom) / (2.0f * (top - bottom)));
+    // The least half-height at which the play area fits between the bars.
+    const float needed = screenHeight * (areaTop - areaBottom) / (2.0f * (top - bottom));
+    const float halfHeight = std::max(_mainCamera->OrthographicSize(), needed);
     _mainCamera->SetOrthographicSize(halfHeight);
     const float pixelsPerUnit = screenHeight / (2.0f * halfHeight);
     const float middle = (areaTop + areaBottom) * 0.5f;
@@ -80,7 +83,8 @@ void GameplayBoundsFitHandler::KeepRoomForTheBars() {
     const Engine::Vector3 at = _mainCamera->transform().Position();
     const float shown = screenHeight * 0.5f + (middle - at.y) * pixelsPerUnit;
     const float wanted = std::clamp(shown, bottom + halfArea, std::max(bottom + halfArea, top - halfArea));
-    if (wanted != shown) _mainCamera->transform().SetPosition({at.x, middle - (wanted - screenHeight * 0.5f) / pixelsPerUnit, at.z});
+    if (wanted != shown)
+        _mainCamera->transform().SetPosition({at.x, middle - (wanted - screenHeight * 0.5f) / pixelsPerUnit, at.z});
 }
 
 void GameplayBoundsFitHandler::AlignHeaderAndFooterHeightToGameplayBounds() {
