@@ -10,10 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -69,14 +67,7 @@ bool UiDialogView::EnsureBuilt() {
     if (!runtime) return false;
     Scene& scene = runtime->PersistentScene();
     GameObject& root = scene.CreateObjectWith<RectTransform>("NativeDialogs");
-    auto& canvas = root.AddComponent<Canvas>();
-    canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceOverlay);
-    canvas.SetSortingOrder(SORTING_ORDER);
-    auto& scaler = root.AddComponent<CanvasScaler>();
-    scaler.SetUiScaleMode(CanvasScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(0.5f);
-    root.AddComponent<GraphicRaycaster>();
+    AddOverlayCanvas(root, {.sortingOrder = SORTING_ORDER, .matchWidthOrHeight = 0.5f});
     root.AddComponent<DialogBackKey>();
     root_ = &root;
 

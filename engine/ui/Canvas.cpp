@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/CanvasBatch.h"
 #include "engine/ui/CanvasPainter.h"
 #include "engine/ui/CanvasScaler.h"
@@ -38,6 +39,11 @@ Camera* Canvas::WorldCamera() const { return worldCamera_.Get(); }
 void Canvas::SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
 
 Camera* Canvas::EventCamera() const {
+    if (EffectiveRenderMode() != CanvasRenderMode::WorldSpace) return nullptr;
+    return DrawingCamera();
+}
+
+Camera* Canvas::DrawingCamera() const {
     if (EffectiveRenderMode() == CanvasRenderMode::ScreenSpaceOverlay) return nullptr;
     if (Camera* camera = RootCanvas()->WorldCamera()) return camera;
     if (Camera* camera = WorldCamera()) return camera;
@@ -46,7 +52,7 @@ Camera* Canvas::EventCamera() const {
 
 float Canvas::ScaleFactor() const {
     const Canvas* root = RootCanvas();
-    return root->renderMode_ == CanvasRenderMode::ScreenSpaceOverlay ? root->scaleFactor_ : 1.0f;
+    return root->renderMode_ != CanvasRenderMode::WorldSpace ? root->scaleFactor_ : 1.0f;
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -105,7 +111,7 @@ void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : canvases)
         if (c->gameObject().ActiveInHierarchy() && !c->IsDestroying() && c->IsRootCanvas()) roots.push_back(c);
     for (Canvas* c : roots)
-        if (c->renderMode_ == CanvasRenderMode::ScreenSpaceOverlay) c->UpdateRootRect(screen);
+        if (c->renderMode_ != CanvasRenderMode::WorldSpace) c->UpdateRootRect(screen);
     for (Canvas* c : roots)
         if (RectTransform* rect = c->GetRectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
@@ -131,8 +137,18 @@ void Canvas::UpdateRootRect(Vector2 screen) {
 }
 
 void Canvas::Draw(DrawContext& context) {
-    if (EffectiveRenderMode() != CanvasRenderMode::WorldSpace || SortingCanvas() != this) return;
-    CanvasPainter::Paint(context.renderer, CanvasBatch::Collect(*this), context.worldToTarget);
+    const CanvasRenderMode mode = EffectiveRenderMode();
+    if (mode == CanvasRenderMode::ScreenSpaceOverlay || SortingCanvas() != this) return;
+    if (mode == CanvasRenderMode::WorldSpace) {
+        CanvasPainter::Paint(context.renderer, CanvasBatch::Collect(*this), context.worldToTarget);
+        return;
+    }
+    if (DrawingCamera() != &context.camera) return;
+    const float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
+    const Affine2D screenToTarget =
+        Affine2D::Scale({sw > 0.0f ? static_cast<float>(context.renderer.Width()) / sw : 1.0f,
+                         sh > 0.0f ? static_cast<float>(context.renderer.Height()) / sh : 1.0f});
+    CanvasPainter::Paint(context.renderer, CanvasBatch::Collect(*this), screenToTarget);
 }
 
 void Canvas::OnEnable() {

@@ -14,6 +14,8 @@ class RectTransform;
 enum class CanvasRenderMode {
     // Drawn over the frame after every camera; covers the screen.
     ScreenSpaceOverlay,
+    // Covers the screen like an overlay, but drawn by one camera among the world's sprites.
+    ScreenSpaceCamera,
     // Placed in the world and drawn by the cameras among the world's sprites.
     WorldSpace,
 };
@@ -26,7 +28,11 @@ enum class CanvasRenderMode {
 // driven to cover the screen: its world units are screen pixels (origin bottom left), and its
 // size is the screen size divided by the scale of the CanvasScaler on the same object.
 // Overlay canvases draw in increasing SortingOrder, equal orders in the order they were
-// enabled; every overlay canvas draws over every world-space one.
+// enabled; every overlay canvas draws over every world-space and camera one.
+// ScreenSpaceCamera: placed and scaled like an overlay (world units are screen pixels), but
+// drawn by WorldCamera (the main camera when unset) among that camera's sprites, by
+// SortingOrder (then z, then creation order), on its object's layer; other cameras skip it. The
+// pointer reaches it with the world-space canvases, beneath every overlay.
 // WorldSpace: the RectTransform is placed in the world like any transform (world units), and
 // the canvas is a world drawable: each camera draws it among the sprites by SortingOrder (then
 // z, then creation order), on its object's layer. WorldCamera (the main camera when unset) is
@@ -46,11 +52,14 @@ public:
     void SetOverrideSorting(bool value) { overrideSorting_ = value; }
     Camera* WorldCamera() const;
     void SetWorldCamera(Camera* camera);
-    // The camera that maps this canvas to the screen: none for overlay, else WorldCamera or
-    // the main camera.
+    // The camera that maps this canvas's world space to the screen: none for the screen-space
+    // modes (their world units are screen pixels), else WorldCamera or the main camera.
     Camera* EventCamera() const;
+    // The camera that draws this canvas: none for overlay, else WorldCamera or the main camera.
+    Camera* DrawingCamera() const;
 
-    // Screen pixels per canvas unit (the root's scaler); 1 for world space.
+    // Screen pixels per canvas unit (the root's scaler) in the screen-space modes; 1 for world
+    // space.
     float ScaleFactor() const;
     bool IsRootCanvas() const;
     // The topmost enabled canvas at or above this one.
@@ -66,13 +75,14 @@ public:
     // Enabled canvases, in the order they were enabled.
     static const std::vector<Canvas*>& All();
     // Enabled canvases on active objects that draw on their own (roots and overriding ones)
-    // in drawing order: world-space first, then overlay, each by sorting order.
+    // in drawing order: world-space and camera ones first, then overlay, each by sorting order.
     static std::vector<Canvas*> SortingCanvases();
     // Places every root canvas for the current screen and runs every layout pass now (the
     // frame does this before handling the pointer and before drawing).
     static void ForceUpdateCanvases();
 
-    // Engine use: drives a root overlay canvas's RectTransform to cover a screen of this size.
+    // Engine use: drives a root screen-space canvas's RectTransform to cover a screen of this
+    // size.
     void UpdateRootRect(Vector2 screenSize);
     Rect WorldBounds() const override { return {}; }
     void Draw(DrawContext& context) override;

@@ -16,6 +16,7 @@ target_sources(engine PRIVATE
   ${MODULE_DIR}/LayoutGroup.cpp
   ${MODULE_DIR}/LayoutRebuilder.cpp
   ${MODULE_DIR}/LayoutUtility.cpp
+  ${MODULE_DIR}/OverlayCanvas.cpp
   ${MODULE_DIR}/RectTransform.cpp
   ${MODULE_DIR}/RectTransformUtility.cpp
   ${MODULE_DIR}/ScrollRect.cpp

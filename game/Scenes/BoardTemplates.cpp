@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameAssets/GameAssets.h"
+#include "game/Scenes/ScreenWidgets.h"
 #include "game/Scripts/AutoDestroyParticle.h"
 #include "game/Scripts/BallPlus1.h"
 #include "game/Scripts/BounceBonus.h"
@@ -39,14 +40,11 @@ using Engine::Transform;
 
 // Pickup trigger radius in the object's own units (the object is scaled to its slot).
 constexpr float kPickupRadius = 0.3f;
-// Canvas units per world unit of the world-space labels.
-constexpr float kLabelPixels = 100.0f;
 // Texture pixels of the drawn shapes.
 constexpr int kShapePixels = 64;
 
-Engine::Scene& SceneOf(Transform* parent) {
-    return parent ? parent->gameObject().Scene() : Engine::Runtime::Current().ActiveScene();
-}
+using Widgets::AddSprite;
+using Widgets::SceneOf;
 
 GameObject& Begin(Transform* parent, const char* name) {
     GameObject& o = SceneOf(parent).CreateObject(name, parent);
@@ -54,26 +52,11 @@ GameObject& Begin(Transform* parent, const char* name) {
     return o;
 }
 
-Engine::SpriteRenderer& AddSprite(GameObject& o, std::shared_ptr<Engine::Sprite> sprite, Color color, int order) {
-    auto& r = o.AddComponent<Engine::SpriteRenderer>();
-    r.SetSprite(std::move(sprite));
-    r.SetColor(color);
-    r.SetSortingOrder(order);
-    return r;
-}
-
 // A world-space label one unit across, centred on its parent.
 Engine::Text& AddLabel(GameObject& parent, const std::string& text, int fontSize, Color color, int order) {
     Engine::Scene& scene = parent.Scene();
-    GameObject& canvasObject = scene.CreateObjectWith<Engine::RectTransform>("Canvas", &parent.transform());
-    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
-    canvas.SetRenderMode(Engine::CanvasRenderMode::WorldSpace);
-    canvas.SetSortingOrder(order);
-    auto& rect = static_cast<Engine::RectTransform&>(canvasObject.transform());
-    rect.SetSizeDelta({kLabelPixels, kLabelPixels});
-    rect.SetLocalScale({1.0f / kLabelPixels, 1.0f / kLabelPixels, 1.0f});
-    rect.SetLocalPosition({0.0f, 0.0f, 0.0f});
-    GameObject& textObject = scene.CreateObjectWith<Engine::RectTransform>("Text", &canvasObject.transform());
+    Engine::RectTransform& rect = Widgets::WorldCanvas(scene, "Canvas", &parent.transform(), {1.0f, 1.0f}, order);
+    GameObject& textObject = scene.CreateObjectWith<Engine::RectTransform>("Text", &rect);
     auto& textRect = static_cast<Engine::RectTransform&>(textObject.transform());
     textRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     textRect.SetSizeDelta({0.0f, 0.0f});

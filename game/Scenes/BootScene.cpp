@@ -5,9 +5,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -47,26 +46,21 @@ void BuildBootScene(Engine::Scene& scene) {
 
     GameObject& canvasObject = scene.CreateObjectWith<RectTransform>("PreloaderCanvas");
     canvasObject.SetActive(false);
-    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
-    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
-    auto& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
-    scaler.SetUiScaleMode(Engine::CanvasScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080.0f, 1920.0f});
-    scaler.SetMatchWidthOrHeight(0.0f);
+    Engine::AddOverlayCanvas(canvasObject, {.receivesPointer = false});
     canvasObject.AddComponent<CanvasTabletScale>();
     auto* root = static_cast<RectTransform*>(&canvasObject.transform());
 
     Engine::Text& title = W::Label(scene, "Title", root, "RICOLITH", 132, P::Text);
-    W::Place(static_cast<RectTransform&>(title.transform()), {0.5f, 0.62f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 170.0f});
+    W::Place(W::AsRect(title.transform()), {0.5f, 0.62f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 170.0f});
     const Engine::Color balls[] = {P::Gold, P::Red, P::Violet, P::Blue, P::Green};
     for (int i = 0; i < 5; ++i) {
         Engine::Image& ball = W::Icon(scene, "Ball", root, Engine::SpriteShape::Circle, balls[i], 44.0f);
-        W::Place(static_cast<RectTransform&>(ball.transform()), {0.5f, 0.62f}, {0.5f, 0.5f},
+        W::Place(W::AsRect(ball.transform()), {0.5f, 0.62f}, {0.5f, 0.5f},
                  {(static_cast<float>(i) - 2.0f) * 70.0f, -140.0f}, {44.0f, 44.0f});
     }
 
     Engine::Image& track = W::Panel(scene, "LoadingBar", root, P::Slate, 22);
-    auto& bar = static_cast<RectTransform&>(track.transform());
+    auto& bar = W::AsRect(track.transform());
     W::Place(bar, {0.5f, 0.3f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 44.0f});
     auto& slider = bar.gameObject().AddComponent<Engine::Slider>();
     slider.SetInteractable(false);
@@ -74,13 +68,13 @@ void BuildBootScene(Engine::Scene& scene) {
     RectTransform& fillArea = W::Rect(scene, "FillArea", &bar);
     W::Fill(fillArea);
     Engine::Image& fill = W::Panel(scene, "Fill", &fillArea, P::Gold, 22);
-    auto& fillRect = static_cast<RectTransform&>(fill.transform());
+    auto& fillRect = W::AsRect(fill.transform());
     W::Fill(fillRect);
     slider.SetFillRect(&fillRect);
     slider.SetValueWithoutNotify(0.0f);
 
     Engine::Text& label = W::Label(scene, "Status", root, "", 40, P::Muted, Engine::FontStyle::Regular);
-    W::Place(static_cast<RectTransform&>(label.transform()), {0.5f, 0.3f}, {0.5f, 0.5f}, {0.0f, -80.0f}, {1000.0f, 60.0f});
+    W::Place(W::AsRect(label.transform()), {0.5f, 0.3f}, {0.5f, 0.5f}, {0.0f, -80.0f}, {1000.0f, 60.0f});
 
     auto& window = canvasObject.AddComponent<PreloaderWindow>();
     window.loadingProgressSlider = &slider;

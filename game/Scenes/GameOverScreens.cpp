@@ -17,9 +17,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/CoinEffectSpawner/CoinEffectSpawner.h"
@@ -39,8 +39,6 @@
 #include "game/SmallComponents/CoinPack.h"
 #include "game/SmallComponents/RC_UiText_BestScore.h"
 #include "game/TutorialController/TutorialController.h"
-#include "kit/Localizator/TextUILocalizator.h"
-#include "kit/SafeZoneMover/SafeAreaAdjust.h"
 
 namespace Ricolith {
 
@@ -58,51 +56,12 @@ namespace P = Widgets::Palette;
 
 constexpr const char* kCoinEffectTemplate = "UI/CoinEffect";
 
-RectTransform& AsRect(Transform& t) { return static_cast<RectTransform&>(t); }
-
-// A label whose text follows the localisation table (text is shown until the first translation).
-Engine::Text& Localized(Scene& scene, Transform* parent, const char* key, const std::string& text, Vector2 anchor,
-                        Vector2 at, Vector2 size, int fontSize, Color color,
-                        Engine::FontStyle style = Engine::FontStyle::Bold) {
-    Engine::Text& t = W::Label(scene, key, parent, text, fontSize, color, style);
-    W::Place(AsRect(t.transform()), anchor, {0.5f, 0.5f}, at, size);
-    t.gameObject().AddComponent<OvLocalization::TextUILocalizator>().SetKey(key);
-    return t;
-}
-
-void LocalizeButton(Engine::Button& button, const char* key) {
-    if (Transform* label = button.transform().Find("Label"))
-        label->gameObject().AddComponent<OvLocalization::TextUILocalizator>().SetKey(key);
-}
-
-RectTransform& ScreenRoot(Scene& scene, const char* name, Transform* parent) {
-    RectTransform& root = W::Rect(scene, name, parent);
-    root.gameObject().SetActive(false);
-    W::Fill(root);
-    return root;
-}
-
-RectTransform& SafeArea(Scene& scene, Transform* parent) {
-    RectTransform& safe = W::Rect(scene, "SafeArea", parent);
-    W::Fill(safe);
-    safe.gameObject().AddComponent<OvKit::SafeAreaAdjust>();
-    return safe;
-}
-
-RectTransform& DialogPanel(Scene& scene, Transform* parent, Vector2 size, Vector2 at = {0.0f, 0.0f}) {
-    Engine::Image& panel = W::Panel(scene, "Panel", parent, P::Panel, 48);
-    RectTransform& rect = AsRect(panel.transform());
-    W::Place(rect, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
-    return rect;
-}
-
-Engine::Button& PlacedTextButton(Scene& scene, Transform* parent, const char* name, const char* key, const char* text,
-                                 Color color, Vector2 anchor, Vector2 at, Vector2 size, int fontSize = 52) {
-    Engine::Button& b = W::TextButton(scene, name, parent, text, color, size, fontSize);
-    W::Place(AsRect(b.transform()), anchor, {0.5f, 0.5f}, at, size);
-    LocalizeButton(b, key);
-    return b;
-}
+using W::AsRect;
+using W::DialogPanel;
+using W::Localized;
+using W::PlacedTextButton;
+using W::SafeArea;
+using W::ScreenRoot;
 
 // The coin picture that rises from a reward.
 void RegisterCoinEffect() {
@@ -323,7 +282,7 @@ UIEntity& BuildShop(Scene& scene, Transform* parent, const GameAssets& a) {
     layout.SetConstraint(Engine::GridConstraint::FixedColumnCount);
     layout.SetConstraintCount(4);
     shop._itemContainer = &grid;
-    shop._shopItemPrefab = [&a](Transform* p) -> ShopItemView& { return BuildShopCell(p->gameObject().Scene(), p, a); };
+    shop._shopItemPrefab = [&a](Transform* p) -> ShopItemView& { return BuildShopCell(W::SceneOf(p), p, a); };
 
     Engine::Button& pack = PlacedTextButton(scene, &safe, "CoinPackButton", "txt_get_coins", "+20 coins", P::Violet,
                                             {0.5f, 0.0f}, {0.0f, 170.0f}, {620.0f, 130.0f});
@@ -371,15 +330,13 @@ std::shared_ptr<const Engine::AnimatorController> HandController() {
 }
 
 void BuildTutorial(Scene& scene, const GameAssets& a) {
-    // The hint panel on a canvas of its own, under the header.
+    // The hint panel on a canvas of its own.
     GameObject& canvasObject = scene.CreateObjectWith<RectTransform>("TutorialCanvas");
     canvasObject.SetActive(false);
-    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
-    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
-    auto& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
-    scaler.SetUiScaleMode(Engine::CanvasScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080.0f, 1920.0f});
-    scaler.SetMatchWidthOrHeight(0.0f);
+    // Drawn by the main camera (the controller sets it, with the sorting order, at its first
+    // frame), so that every screen of the overlay canvas covers the hint.
+    Engine::Canvas& canvas = Engine::AddOverlayCanvas(
+        canvasObject, {.receivesPointer = false, .renderMode = Engine::CanvasRenderMode::ScreenSpaceCamera});
     RectTransform& safe = SafeArea(scene, &canvasObject.transform());
     Engine::Image& panel = W::Panel(scene, "TutorialPanel", &safe, Color::FromHex(0x1E2248, 0.85f), 40);
     panel.SetRaycastTarget(false);
@@ -420,12 +377,11 @@ void BuildTutorial(Scene& scene, const GameAssets& a) {
 
 void BuildGameOverShopAndTutorial(Scene& scene, UIEntityPool& pool, const GameAssets& a) {
     RegisterCoinEffect();
-    auto sceneOf = [](Transform* parent) -> Scene& { return parent->gameObject().Scene(); };
     pool.Add({"GameOver", typeid(GameOverGUI),
-              [&a, sceneOf](Transform* p) -> UIEntity& { return BuildGameOver(sceneOf(p), p, a); }});
+              [&a](Transform* p) -> UIEntity& { return BuildGameOver(W::SceneOf(p), p, a); }});
     pool.Add({"OneMoreChance", typeid(OneMoreChanceGUI),
-              [&a, sceneOf](Transform* p) -> UIEntity& { return BuildOneMoreChance(sceneOf(p), p, a); }});
-    pool.Add({"Shop", typeid(ShopGUI), [&a, sceneOf](Transform* p) -> UIEntity& { return BuildShop(sceneOf(p), p, a); }});
+              [&a](Transform* p) -> UIEntity& { return BuildOneMoreChance(W::SceneOf(p), p, a); }});
+    pool.Add({"Shop", typeid(ShopGUI), [&a](Transform* p) -> UIEntity& { return BuildShop(W::SceneOf(p), p, a); }});
     BuildTutorial(scene, a);
 }
 

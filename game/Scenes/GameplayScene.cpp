@@ -14,16 +14,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ProceduralSprites.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameAssets/GameAssets.h"
 #include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/GameplayScreens.h"
+#include "game/Scenes/ScreenWidgets.h"
 #include "game/Scripts/AddOns/RC_StopBounceWhenComplete.h"
 #include "game/Scripts/Arrow.h"
 #include "game/Scripts/Ball/Ball.h"
@@ -97,13 +96,7 @@ private:
     std::vector<GameObject*> roots_;
 };
 
-Engine::SpriteRenderer& AddSprite(GameObject& o, std::shared_ptr<Engine::Sprite> sprite, Color color, int order) {
-    auto& r = o.AddComponent<Engine::SpriteRenderer>();
-    r.SetSprite(std::move(sprite));
-    r.SetColor(color);
-    r.SetSortingOrder(order);
-    return r;
-}
+using Widgets::AddSprite;
 
 GameObject& MakeWall(Builder& b, Transform& parent, const char* name, Vector3 center, Vector2 size) {
     GameObject& wall = b.Make(name, &parent, center);
@@ -384,13 +377,7 @@ void BuildGameplayScene(Scene& scene, const GameAssets& a) {
     // The in-game header and footer bars over the space above and below the play area.
     b.Make("EventSystem").AddComponent<Engine::EventSystem>();
     GameObject& canvasObject = b.MakeRect("GameplayCanvas");
-    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
-    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
-    auto& scaler = canvasObject.AddComponent<Engine::CanvasScaler>();
-    scaler.SetUiScaleMode(Engine::CanvasScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080.0f, 1920.0f});
-    scaler.SetMatchWidthOrHeight(0.0f);
-    canvasObject.AddComponent<Engine::GraphicRaycaster>();
+    Engine::AddOverlayCanvas(canvasObject);
     auto* canvasRect = static_cast<Engine::RectTransform*>(&canvasObject.transform());
 
     GameObject& headerObject = b.MakeRect("InGameHeader", canvasRect);

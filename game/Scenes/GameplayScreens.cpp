@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -49,7 +48,6 @@
 #include "game/Scripts/ScreenScale/GameplayBoundsFitHandler.h"
 #include "game/Scripts/ScreenScale/ScreenScalerIgnore.h"
 #include "game/Scripts/ScreenScale/UIGameScreenAdjuster.h"
-#include "kit/SafeZoneMover/SafeAreaAdjust.h"
 
 namespace Ricolith {
 
@@ -65,35 +63,21 @@ using Engine::Vector2;
 namespace W = Widgets;
 namespace P = Widgets::Palette;
 
+// Canvas units. The bars are at least this high: the header holds the score and the
+// 104-unit pause button; the footer its buttons, with room for the extra-balls badge.
+constexpr float HeaderHeight = 150.0f;
+constexpr float FooterButtonSize = 112.0f;
+constexpr float FooterHeight = 150.0f;
+
 GameObject* FindRoot(Scene& scene, const std::string& name) {
     for (GameObject* o : scene.RootObjects())
         if (o->Name() == name) return o;
     return nullptr;
 }
 
-// The root of a screen template: inactive from the start, so nothing of it wakes before the
-// screen manager shows it.
-RectTransform& ScreenRoot(Scene& scene, const char* name, Transform* parent) {
-    RectTransform& root = W::Rect(scene, name, parent);
-    root.gameObject().SetActive(false);
-    W::Fill(root);
-    return root;
-}
-
-// The part of a screen inside the safe area (and above the banner).
-RectTransform& SafeArea(Scene& scene, Transform* parent) {
-    RectTransform& safe = W::Rect(scene, "SafeArea", parent);
-    W::Fill(safe);
-    safe.gameObject().AddComponent<OvKit::SafeAreaAdjust>();
-    return safe;
-}
-
-Engine::Text& Caption(Scene& scene, Transform* parent, const std::string& text, Vector2 anchor, Vector2 at, Vector2 size,
-                      int fontSize, Color color, Engine::FontStyle style = Engine::FontStyle::Bold) {
-    Engine::Text& t = W::Label(scene, text.empty() ? "Value" : text, parent, text, fontSize, color, style);
-    W::Place(static_cast<RectTransform&>(t.transform()), anchor, {0.5f, 0.5f}, at, size);
-    return t;
-}
+using W::Caption;
+using W::SafeArea;
+using W::ScreenRoot;
 
 // "BEST" over the best score and a coin beside the coin total, centred at `at` of parent.
 void Counters(Scene& scene, Transform* parent, Vector2 anchor, Vector2 at, HighScoreView& best, SpecialPointsView& coins,
@@ -104,18 +88,18 @@ void Counters(Scene& scene, Transform* parent, Vector2 anchor, Vector2 at, HighS
     best._highScoreLabel = &Caption(scene, &group, "", {0.5f, 1.0f}, {0.0f, -68.0f}, {300.0f, 56.0f}, valueSize, P::Text);
     best._highScoreChanged = a.highScoreChanged;
     Engine::Image& coin = W::Icon(scene, "Coin", &group, SpriteShape::Coin, P::Gold, 44.0f);
-    W::Place(static_cast<RectTransform&>(coin.transform()), {0.5f, 0.0f}, {0.5f, 0.5f}, {-50.0f, 24.0f}, {44.0f, 44.0f});
+    W::Place(W::AsRect(coin.transform()), {0.5f, 0.0f}, {0.5f, 0.5f}, {-50.0f, 24.0f}, {44.0f, 44.0f});
     Engine::Text& value =
         Caption(scene, &group, "", {0.5f, 0.0f}, {40.0f, 24.0f}, {140.0f, 50.0f}, 40, P::Gold);
     value.SetAlignment(Engine::TextAnchor::MiddleLeft);
-    W::Place(static_cast<RectTransform&>(value.transform()), {0.5f, 0.0f}, {0.0f, 0.5f}, {-20.0f, 24.0f}, {160.0f, 50.0f});
+    W::Place(W::AsRect(value.transform()), {0.5f, 0.0f}, {0.0f, 0.5f}, {-20.0f, 24.0f}, {160.0f, 50.0f});
     coins._coinLabel = &value;
     coins._onSpecialPointsChanged = a.specialPointsChanged;
 }
 
 SoundButtonView& SoundToggle(Scene& scene, Transform* parent, Vector2 at) {
     Engine::Button& button = W::TextButton(scene, "SoundButton", parent, "", P::Green, {560.0f, 110.0f});
-    auto& rect = static_cast<RectTransform&>(button.transform());
+    auto& rect = W::AsRect(button.transform());
     rect.SetAnchoredPosition(at);
     auto& view = rect.gameObject().AddComponent<SoundButtonView>();
     view._soundMuteButton = &button;
@@ -147,7 +131,7 @@ UIEntity& BuildMainMenu(Scene& scene, Transform* parent, const GameAssets& a) {
     menu._specialPointsView = &coins;
 
     menu._playButton = &W::IconButton(scene, "PlayButton", &safe, SpriteShape::Play, P::Green, 300.0f);
-    W::Place(static_cast<RectTransform&>(menu._playButton->transform()), {0.5f, 0.4f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+    W::Place(W::AsRect(menu._playButton->transform()), {0.5f, 0.4f}, {0.5f, 0.5f}, {0.0f, 0.0f},
              {300.0f, 300.0f});
     Caption(scene, &safe, "PLAY", {0.5f, 0.4f}, {0.0f, -200.0f}, {400.0f, 70.0f}, 56, P::Text);
 
@@ -165,7 +149,7 @@ UIEntity& BuildMainMenu(Scene& scene, Transform* parent, const GameAssets& a) {
     for (int i = 0; i < 4; ++i) {
         Engine::Button& b = W::IconButton(scene, row[i].name, &safe, row[i].icon, row[i].color, 150.0f);
         const float x = (static_cast<float>(i) - 1.5f) * 230.0f;
-        W::Place(static_cast<RectTransform&>(b.transform()), {0.5f, 0.0f}, {0.5f, 0.5f}, {x, 260.0f}, {150.0f, 150.0f});
+        W::Place(W::AsRect(b.transform()), {0.5f, 0.0f}, {0.5f, 0.5f}, {x, 260.0f}, {150.0f, 150.0f});
         Caption(scene, &safe, captions[i], {0.5f, 0.0f}, {x, 150.0f}, {230.0f, 50.0f}, 32, P::Muted);
         *row[i].field = &b;
     }
@@ -186,7 +170,7 @@ UIEntity& BuildInGame(Scene& scene, Transform* parent, const GameAssets& a, Engi
     auto edge = [&](const char* name, Vector2 anchor) -> RectTransform& {
         Engine::Image& line = W::Panel(scene, name, &root, Color{0.45f, 0.55f, 1.0f, 0.35f}, 0);
         line.SetRaycastTarget(false);
-        auto& r = static_cast<RectTransform&>(line.transform());
+        auto& r = W::AsRect(line.transform());
         r.SetAnchors({0.0f, anchor.y}, {1.0f, anchor.y});
         r.SetPivot({0.5f, 0.5f});
         r.SetSizeDelta({0.0f, 4.0f});
@@ -205,15 +189,15 @@ UIEntity& BuildInGame(Scene& scene, Transform* parent, const GameAssets& a, Engi
 
     // Header: sized by the fit to the space above the field.
     Engine::Image& headerBar = W::Panel(scene, "Header", &safe, P::Bar, 0);
-    auto& header = static_cast<RectTransform&>(headerBar.transform());
+    auto& header = W::AsRect(headerBar.transform());
     header.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     header.SetPivot({0.5f, 1.0f});
-    header.SetSizeDelta({0.0f, 150.0f});
+    header.SetSizeDelta({0.0f, HeaderHeight});
     header.SetAnchoredPosition({0.0f, 0.0f});
     auto& headerView = header.gameObject().AddComponent<GameplayHeaderView>();
     headerView._scoreChanged = a.scoreChanged;
     headerView._pauseButton = &W::IconButton(scene, "PauseButton", &header, SpriteShape::Pause, P::Slate, 104.0f);
-    W::Place(static_cast<RectTransform&>(headerView._pauseButton->transform()), {0.0f, 0.5f}, {0.5f, 0.5f},
+    W::Place(W::AsRect(headerView._pauseButton->transform()), {0.0f, 0.5f}, {0.5f, 0.5f},
              {90.0f, 0.0f}, {104.0f, 104.0f});
     headerView._scoreLabel = &Caption(scene, &header, "0", {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 120.0f}, 96, P::Text);
     auto& best = header.gameObject().AddComponent<HighScoreView>();
@@ -222,18 +206,18 @@ UIEntity& BuildInGame(Scene& scene, Transform* parent, const GameAssets& a, Engi
     W::Place(right, {1.0f, 0.5f}, {1.0f, 0.5f}, {-30.0f, 0.0f}, {220.0f, 120.0f});
     best._highScoreLabel = &Caption(scene, &right, "", {1.0f, 1.0f}, {-0.0f, -30.0f}, {220.0f, 50.0f}, 40, P::Text);
     best._highScoreLabel->SetAlignment(Engine::TextAnchor::MiddleRight);
-    W::Place(static_cast<RectTransform&>(best._highScoreLabel->transform()), {1.0f, 1.0f}, {1.0f, 0.5f}, {0.0f, -30.0f},
+    W::Place(W::AsRect(best._highScoreLabel->transform()), {1.0f, 1.0f}, {1.0f, 0.5f}, {0.0f, -30.0f},
              {220.0f, 50.0f});
     Engine::Text& bestCaption = Caption(scene, &right, "BEST", {1.0f, 1.0f}, {0.0f, -30.0f}, {220.0f, 50.0f}, 28, P::Muted);
     bestCaption.SetAlignment(Engine::TextAnchor::MiddleLeft);
-    W::Place(static_cast<RectTransform&>(bestCaption.transform()), {0.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, -30.0f},
+    W::Place(W::AsRect(bestCaption.transform()), {0.0f, 1.0f}, {0.0f, 0.5f}, {0.0f, -30.0f},
              {120.0f, 50.0f});
     best._highScoreChanged = a.highScoreChanged;
     Engine::Image& coin = W::Icon(scene, "Coin", &right, SpriteShape::Coin, P::Gold, 40.0f);
-    W::Place(static_cast<RectTransform&>(coin.transform()), {0.0f, 0.0f}, {0.0f, 0.5f}, {0.0f, 30.0f}, {40.0f, 40.0f});
+    W::Place(W::AsRect(coin.transform()), {0.0f, 0.0f}, {0.0f, 0.5f}, {0.0f, 30.0f}, {40.0f, 40.0f});
     coins._coinLabel = &Caption(scene, &right, "", {1.0f, 0.0f}, {0.0f, 30.0f}, {170.0f, 50.0f}, 40, P::Gold);
     coins._coinLabel->SetAlignment(Engine::TextAnchor::MiddleRight);
-    W::Place(static_cast<RectTransform&>(coins._coinLabel->transform()), {1.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 30.0f},
+    W::Place(W::AsRect(coins._coinLabel->transform()), {1.0f, 0.0f}, {1.0f, 0.5f}, {0.0f, 30.0f},
              {170.0f, 50.0f});
     coins._onSpecialPointsChanged = a.specialPointsChanged;
     headerView._highScoreView = &best;
@@ -256,18 +240,19 @@ UIEntity& BuildInGame(Scene& scene, Transform* parent, const GameAssets& a, Engi
         header.gameObject().AddComponent<HeaderKindralLogoPlace>()._placementRect = &logoPlace;
     }
 
-    // Footer: sized by the fit to the space below the field; its buttons stand on its bottom
-    // edge (the top of the banner) and may reach over the field's lower margin.
+    // Footer: sized by the fit to the space below the field, above the banner; its buttons
+    // stand in its middle.
     Engine::Image& footerBar = W::Panel(scene, "Footer", &safe, P::Bar, 0);
-    auto& footer = static_cast<RectTransform&>(footerBar.transform());
+    auto& footer = W::AsRect(footerBar.transform());
     footer.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     footer.SetPivot({0.5f, 0.0f});
-    footer.SetSizeDelta({0.0f, 150.0f});
+    footer.SetSizeDelta({0.0f, FooterHeight});
     footer.SetAnchoredPosition({0.0f, 0.0f});
     auto& footerView = footer.gameObject().AddComponent<GameplayFooterView>();
     auto footerButton = [&](const char* name, SpriteShape icon, Color color, float x, float anchorX) -> Engine::Button& {
-        Engine::Button& b = W::IconButton(scene, name, &footer, icon, color, 112.0f);
-        W::Place(static_cast<RectTransform&>(b.transform()), {anchorX, 0.0f}, {0.5f, 0.0f}, {x, 10.0f}, {112.0f, 112.0f});
+        Engine::Button& b = W::IconButton(scene, name, &footer, icon, color, FooterButtonSize);
+        W::Place(W::AsRect(b.transform()), {anchorX, 0.5f}, {0.5f, 0.5f}, {x, 0.0f},
+                 {FooterButtonSize, FooterButtonSize});
         return b;
     };
     Engine::Button& returnButton = footerButton("ReturnBallsButton", SpriteShape::Arrow, P::Blue, -84.0f, 1.0f);
@@ -299,7 +284,7 @@ UIEntity& BuildInGame(Scene& scene, Transform* parent, const GameAssets& a, Engi
     extraView._adsSettings = a.advertisementSettings;
     Engine::Image& badge = W::Panel(scene, "Badge", &extraButton.transform(), P::Gold, 22);
     badge.SetRaycastTarget(false);
-    W::Place(static_cast<RectTransform&>(badge.transform()), {1.0f, 1.0f}, {0.5f, 0.5f}, {-8.0f, -8.0f}, {72.0f, 44.0f});
+    W::Place(W::AsRect(badge.transform()), {1.0f, 1.0f}, {0.5f, 0.5f}, {-8.0f, -8.0f}, {72.0f, 44.0f});
     extraView._extraBallsCountLabel = &W::Label(scene, "Count", &badge.transform(), "+0", 30, Color::FromHex(0x1B1F3B));
     {
         auto& pulse = badge.gameObject().AddComponent<Pulsate>();
@@ -312,7 +297,7 @@ UIEntity& BuildInGame(Scene& scene, Transform* parent, const GameAssets& a, Engi
         waiting.SetFillMethod(Engine::ImageFillMethod::Radial360);
         waiting.SetFillAmount(0.7f);
         waiting.SetRaycastTarget(false);
-        W::Place(static_cast<RectTransform&>(waiting.transform()), {0.0f, 1.0f}, {0.5f, 0.5f}, {10.0f, -10.0f},
+        W::Place(W::AsRect(waiting.transform()), {0.0f, 1.0f}, {0.5f, 0.5f}, {10.0f, -10.0f},
                  {40.0f, 40.0f});
         waiting.gameObject().AddComponent<OvKit::UIRotate>().speed = -240.0f;
         auto& wait = extraButton.gameObject().AddComponent<RewardedWaitComponent>();
@@ -326,14 +311,15 @@ UIEntity& BuildInGame(Scene& scene, Transform* parent, const GameAssets& a, Engi
     if (fit) {
         fit->_uiHeader = &header;
         fit->_uiFooter = &footer;
+        fit->_minHeaderHeight = HeaderHeight;
+        fit->_minFooterHeight = FooterHeight;
     }
     return screen;
 }
 
+// A dialog panel with its title along the top.
 RectTransform& Dialog(Scene& scene, Transform* parent, const char* title, Vector2 size) {
-    Engine::Image& panel = W::Panel(scene, "Panel", parent, P::Panel, 48);
-    auto& rect = static_cast<RectTransform&>(panel.transform());
-    W::Place(rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, size);
+    RectTransform& rect = W::DialogPanel(scene, parent, size);
     Caption(scene, &rect, title, {0.5f, 1.0f}, {0.0f, -90.0f}, {size.x, 100.0f}, 76, P::Text);
     return rect;
 }
@@ -351,7 +337,7 @@ UIEntity& BuildPause(Scene& scene, Transform* parent, const GameAssets& a) {
     panel.gameObject().GetComponent<Engine::Image>()->SetRaycastTarget(true);
     auto button = [&](const char* name, const char* text, Color color, float y) -> Engine::Button& {
         Engine::Button& b = W::TextButton(scene, name, &panel, text, color, {560.0f, 120.0f});
-        W::Place(static_cast<RectTransform&>(b.transform()), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, y}, {560.0f, 120.0f});
+        W::Place(W::AsRect(b.transform()), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, y}, {560.0f, 120.0f});
         return b;
     };
     pause._continueButton = &button("ContinueButton", "CONTINUE", P::Green, -260.0f);
@@ -359,7 +345,7 @@ UIEntity& BuildPause(Scene& scene, Transform* parent, const GameAssets& a) {
     pause._menuButton = &button("MenuButton", "MENU", P::Slate, -560.0f);
     pause._tutorialButton = &button("TutorialButton", "HOW TO PLAY", P::Violet, -710.0f);
     SoundButtonView& sound = SoundToggle(scene, &panel, {0.0f, 0.0f});
-    W::Place(static_cast<RectTransform&>(sound.transform()), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -860.0f},
+    W::Place(W::AsRect(sound.transform()), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -860.0f},
              {560.0f, 110.0f});
     pause._soundButtonView = &sound;
     pause._rateUsButton = &button("RateUsButton", "RATE US", P::Gold, -1010.0f);
@@ -374,11 +360,11 @@ UIEntity& BuildSettings(Scene& scene, Transform* parent) {
     RectTransform& safe = SafeArea(scene, &root);
     RectTransform& panel = Dialog(scene, &safe, "SETTINGS", {820.0f, 640.0f});
     SoundButtonView& sound = SoundToggle(scene, &panel, {0.0f, 0.0f});
-    W::Place(static_cast<RectTransform&>(sound.transform()), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -280.0f},
+    W::Place(W::AsRect(sound.transform()), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -280.0f},
              {560.0f, 110.0f});
     settings._soundButtonView = &sound;
     Engine::Button& back = W::TextButton(scene, "BackButton", &panel, "BACK", P::Slate, {560.0f, 120.0f});
-    W::Place(static_cast<RectTransform&>(back.transform()), {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 120.0f}, {560.0f, 120.0f});
+    W::Place(W::AsRect(back.transform()), {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 120.0f}, {560.0f, 120.0f});
     settings._backButton = &back;
     return settings;
 }
@@ -405,14 +391,14 @@ UIEntity& BuildHowToPlay(Scene& scene, Transform* parent, const GameAssets& a) {
     for (int i = 0; i < 6; ++i) {
         const float y = -230.0f - static_cast<float>(i) * 118.0f;
         Engine::Image& icon = W::Icon(scene, "StepIcon", &panel, steps[i].icon, steps[i].color, 72.0f);
-        W::Place(static_cast<RectTransform&>(icon.transform()), {0.0f, 1.0f}, {0.5f, 0.5f}, {110.0f, y}, {72.0f, 72.0f});
+        W::Place(W::AsRect(icon.transform()), {0.0f, 1.0f}, {0.5f, 0.5f}, {110.0f, y}, {72.0f, 72.0f});
         Engine::Text& t = Caption(scene, &panel, steps[i].text, {0.0f, 1.0f}, {0.0f, y}, {680.0f, 80.0f}, 40, P::Text,
                                   Engine::FontStyle::Regular);
         t.SetAlignment(Engine::TextAnchor::MiddleLeft);
-        W::Place(static_cast<RectTransform&>(t.transform()), {0.0f, 1.0f}, {0.0f, 0.5f}, {180.0f, y}, {680.0f, 80.0f});
+        W::Place(W::AsRect(t.transform()), {0.0f, 1.0f}, {0.0f, 0.5f}, {180.0f, y}, {680.0f, 80.0f});
     }
     Engine::Button& ok = W::TextButton(scene, "OkButton", &panel, "OK", P::Green, {420.0f, 120.0f});
-    W::Place(static_cast<RectTransform&>(ok.transform()), {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 110.0f}, {420.0f, 120.0f});
+    W::Place(W::AsRect(ok.transform()), {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 110.0f}, {420.0f, 120.0f});
     tutorial._okButton = &ok;
     return tutorial;
 }
@@ -423,12 +409,12 @@ UIEntity& BuildNoInternet(Scene& scene, Transform* parent) {
     auto& blocker = root.gameObject().AddComponent<NoInternetGUI>();
     RectTransform& safe = SafeArea(scene, &root);
     Engine::Image& icon = W::Icon(scene, "Icon", &safe, SpriteShape::Close, P::Red, 220.0f);
-    W::Place(static_cast<RectTransform&>(icon.transform()), {0.5f, 0.62f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f});
+    W::Place(W::AsRect(icon.transform()), {0.5f, 0.62f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 220.0f});
     Caption(scene, &safe, "NO INTERNET", {0.5f, 0.5f}, {0.0f, 40.0f}, {1000.0f, 100.0f}, 80, P::Text);
     Caption(scene, &safe, "Check your connection and try again.", {0.5f, 0.5f}, {0.0f, -50.0f}, {1000.0f, 60.0f}, 40,
             P::Muted, Engine::FontStyle::Regular);
     Engine::Button& retry = W::TextButton(scene, "TryAgainButton", &safe, "TRY AGAIN", P::Blue, {520.0f, 120.0f});
-    W::Place(static_cast<RectTransform&>(retry.transform()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -220.0f},
+    W::Place(W::AsRect(retry.transform()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -220.0f},
              {520.0f, 120.0f});
     blocker._tryAgainButton = &retry;
     return blocker;
@@ -436,14 +422,9 @@ UIEntity& BuildNoInternet(Scene& scene, Transform* parent) {
 
 // A world-space label that follows the launcher.
 void BuildBallsLabel(Scene& scene, const GameAssets& a) {
-    GameObject& o = scene.CreateObjectWith<RectTransform>("AvailableBallsText");
+    RectTransform& rect = W::WorldCanvas(scene, "AvailableBallsText", nullptr, {1.0f, 0.4f}, 20);
+    GameObject& o = rect.gameObject();
     o.SetActive(false);
-    auto& rect = static_cast<RectTransform&>(o.transform());
-    rect.SetSizeDelta({100.0f, 40.0f});
-    rect.SetLocalScale({0.01f, 0.01f, 1.0f});
-    auto& canvas = o.AddComponent<Engine::Canvas>();
-    canvas.SetRenderMode(Engine::CanvasRenderMode::WorldSpace);
-    canvas.SetSortingOrder(20);
     Engine::Text& label = W::Label(scene, "Count", &rect, "x1", 30, P::Text);
     auto& text = o.AddComponent<AvailableBallsText>();
     text._countLabel = &label;
@@ -457,16 +438,11 @@ void BuildBallsLabel(Scene& scene, const GameAssets& a) {
 
 // The play field's backdrop behind the board (world space, under the walls and bricks).
 Engine::Image* BuildFieldBackdrop(Scene& scene) {
-    GameObject& o = scene.CreateObjectWith<RectTransform>("FieldBackground");
-    auto& rect = static_cast<RectTransform&>(o.transform());
     const float height = GameplayLayout::FieldTop - GameplayLayout::FieldBottom;
-    rect.SetSizeDelta({GameplayLayout::FieldHalfWidth * 200.0f, height * 100.0f});
-    rect.SetLocalScale({0.01f, 0.01f, 1.0f});
+    RectTransform& rect =
+        W::WorldCanvas(scene, "FieldBackground", nullptr, {GameplayLayout::FieldHalfWidth * 2.0f, height}, -20);
     rect.SetPosition({0.0f, (GameplayLayout::FieldTop + GameplayLayout::FieldBottom) * 0.5f, 0.0f});
-    auto& canvas = o.AddComponent<Engine::Canvas>();
-    canvas.SetRenderMode(Engine::CanvasRenderMode::WorldSpace);
-    canvas.SetSortingOrder(-20);
-    auto& image = o.AddComponent<Engine::Image>();
+    auto& image = rect.gameObject().AddComponent<Engine::Image>();
     image.SetColor(Color::FromHex(0x161A33));
     image.SetRaycastTarget(false);
     return &image;
@@ -498,15 +474,14 @@ void BuildGameplayScreens(Scene& scene, const GameAssets& a) {
     pool.Clear();
     Engine::Handle<Engine::Image> background(fieldBackground);
     Engine::Handle<GameplayBoundsFitHandler> fitHandle(fit);
-    auto sceneOf = [](Transform* parent) -> Scene& { return parent->gameObject().Scene(); };
-    pool.Add({"MainMenu", typeid(MainMenuGUI), [&a, sceneOf](Transform* p) -> UIEntity& { return BuildMainMenu(sceneOf(p), p, a); }});
-    pool.Add({"InGame", typeid(InGameGUI), [&a, sceneOf, background, fitHandle](Transform* p) -> UIEntity& {
-                  return BuildInGame(sceneOf(p), p, a, background.Get(), fitHandle.Get());
+    pool.Add({"MainMenu", typeid(MainMenuGUI), [&a](Transform* p) -> UIEntity& { return BuildMainMenu(W::SceneOf(p), p, a); }});
+    pool.Add({"InGame", typeid(InGameGUI), [&a, background, fitHandle](Transform* p) -> UIEntity& {
+                  return BuildInGame(W::SceneOf(p), p, a, background.Get(), fitHandle.Get());
               }});
-    pool.Add({"Pause", typeid(PauseGUI), [&a, sceneOf](Transform* p) -> UIEntity& { return BuildPause(sceneOf(p), p, a); }});
-    pool.Add({"Settings", typeid(SettingsGUI), [sceneOf](Transform* p) -> UIEntity& { return BuildSettings(sceneOf(p), p); }});
-    pool.Add({"HowToPlay", typeid(TutorialGUI), [&a, sceneOf](Transform* p) -> UIEntity& { return BuildHowToPlay(sceneOf(p), p, a); }});
-    pool.Add({"NoInternet", typeid(NoInternetGUI), [sceneOf](Transform* p) -> UIEntity& { return BuildNoInternet(sceneOf(p), p); }});
+    pool.Add({"Pause", typeid(PauseGUI), [&a](Transform* p) -> UIEntity& { return BuildPause(W::SceneOf(p), p, a); }});
+    pool.Add({"Settings", typeid(SettingsGUI), [](Transform* p) -> UIEntity& { return BuildSettings(W::SceneOf(p), p); }});
+    pool.Add({"HowToPlay", typeid(TutorialGUI), [&a](Transform* p) -> UIEntity& { return BuildHowToPlay(W::SceneOf(p), p, a); }});
+    pool.Add({"NoInternet", typeid(NoInternetGUI), [](Transform* p) -> UIEntity& { return BuildNoInternet(W::SceneOf(p), p); }});
     BuildGameOverShopAndTutorial(scene, pool, a);
 
     GameObject& managerObject = scene.CreateObject("UIManager");

@@ -8,11 +8,9 @@
 #include "engine/render/ProceduralSprites.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OverlayCanvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "kit/NoInternetPopup/NoInternetPopup.h"
@@ -53,14 +51,7 @@ Engine::Text& Label(GameObject& parent, const std::string& name, const std::stri
 GameObject& Build(Engine::Transform* parent) {
     Engine::Scene& scene = parent ? parent->gameObject().Scene() : Engine::Runtime::Current().ActiveScene();
     GameObject& root = scene.CreateObjectWith<RectTransform>("NoInternetPopup", parent);
-    auto& canvas = root.AddComponent<Engine::Canvas>();
-    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
-    canvas.SetSortingOrder(NoInternetPopupTemplate::SORTING_ORDER);
-    auto& scaler = root.AddComponent<Engine::CanvasScaler>();
-    scaler.SetUiScaleMode(Engine::CanvasScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(0.5f);
-    root.AddComponent<Engine::GraphicRaycaster>();
+    Engine::AddOverlayCanvas(root, {.sortingOrder = NoInternetPopupTemplate::SORTING_ORDER, .matchWidthOrHeight = 0.5f});
 
     // The panel covers the screen, so that nothing behind it takes the pointer.
     GameObject& panelObject = scene.CreateObjectWith<RectTransform>("Panel", &root.transform());

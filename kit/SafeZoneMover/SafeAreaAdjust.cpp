@@ -78,13 +78,13 @@ SafeAreaAdjust::SafeOffsets SafeAreaAdjust::GetOffsets() const {
     const Engine::Rect parent = parentRectTransform ? parentRectTransform->GetRect() : Engine::Rect{};
     const float hScale = sw > 0.0f ? parent.width / sw : 0.0f;
     const float vScale = sh > 0.0f ? parent.height / sh : 0.0f;
-    const float lowerInset = safe.y >= 0.01f ? safe.y : GetOffsetEstimated();
+    // The safe area's origin is the bottom left: its y is the lower inset. A tall screen that
+    // reports no upper inset is given an estimated one for its notch.
     const float upperInset = sh - (safe.height + safe.y);
+    const float lowerInset = safe.y;
     SafeOffsets o;
-    // As the platform reports them: the top edge comes down by the lower inset and the bottom
-    // edge goes up by the upper inset (or the banner, whichever is larger).
-    o.top = -vScale * GetFixedTopOffset(lowerInset);
-    o.bottom = vScale * std::max(upperInset, AdNetworks::BannerOverlay::BannerHeight());
+    o.top = -vScale * GetFixedTopOffset(upperInset >= 0.01f ? upperInset : GetOffsetEstimated());
+    o.bottom = vScale * std::max(lowerInset, AdNetworks::BannerOverlay::BannerHeight());
     o.left = hScale * safe.x;
     o.right = -hScale * (sw - (safe.width + safe.x));
     return o;

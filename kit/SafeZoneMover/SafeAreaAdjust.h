@@ -9,7 +9,8 @@ class RectTransform;
 namespace OvKit {
 
 // Stretches its UI rectangle over the screen's safe area, keeping room at the bottom for the ad
-// banner. Applies once per component unless forced.
+// banner (the larger of the lower inset and the banner). Applies once per component unless
+// forced.
 class SafeAreaAdjust final : public Engine::Component {
 public:
     static constexpr float ASPECT_ANDROID_EST = 1.778f;

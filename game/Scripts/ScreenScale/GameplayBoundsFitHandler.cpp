@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/device/Screen.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/Scripts/Extensions/RectTransformExtensions.h"
 #include "game/Scripts/GameBounds.h"
 
 namespace Ricolith {
@@ -51,6 +54,37 @@ void GameplayBoundsFitHandler::AlignCamera() {
     _mainCamera->SetOrthographicSize(std::max((r - l) / _mainCamera->Aspect() * 0.5f, HorizontalScaleLimit));
     const Engine::Vector3 at = _mainCamera->transform().Position();
     _mainCamera->transform().SetPosition({(l + r) * 0.5f, at.y, at.z});
+    KeepRoomForTheBars();
+}
+
+// Works in screen pixels, the overlay canvas's world units.
+void GameplayBoundsFitHandler::KeepRoomForTheBars() {
+    const GameBounds* bounds = GameBounds::instance;
+    if (!_uiHeader || !_uiFooter || !bounds || !bounds->_topGameplayAreaLimit || !bounds->_bottomGameplayAreaLimit)
+        return;
+    if (_minHeaderHeight <= 0.0f && _minFooterHeight <= 0.0f) return;
+    const float screenHeight = static_cast<float>(Engine::Screen::Height());
+    const float areaTop = bounds->_topGameplayAreaLimit->Position().y;
+    const float areaBottom = bounds->_bottomGameplayAreaLimit->Position().y;
+    const float top = RectTransformExtensions::GetWorldTopY(*_uiHeader) - _minHeaderHeight * _uiHeader->LossyScale().y;
+    const float bottom =
+        RectTransformExtensions::GetWorldBottomY(*_uiFooter) + _minFooterHeight * _uiFooter->LossyScale().y;
+    if (screenHeight <= 0.0f || areaTop <= areaBottom || top <= bottom) {
+        Engine::Log::Warning("The screen leaves no room for the play area between the in-game bars");
+        return;
+    }
+    // The least half-height at which the play area fits between the bars.
+    const float needed = screenHeight * (areaTop - areaBottom) / (2.0f * (top - bottom));
+    const float halfHeight = std::max(_mainCamera->OrthographicSize(), needed);
+    _mainCamera->SetOrthographicSize(halfHeight);
+    const float pixelsPerUnit = screenHeight / (2.0f * halfHeight);
+    const float middle = (areaTop + areaBottom) * 0.5f;
+    const float halfArea = (areaTop - areaBottom) * 0.5f * pixelsPerUnit;
+    const Engine::Vector3 at = _mainCamera->transform().Position();
+    const float shown = screenHeight * 0.5f + (middle - at.y) * pixelsPerUnit;
+    const float wanted = std::clamp(shown, bottom + halfArea, std::max(bottom + halfArea, top - halfArea));
+    if (wanted != shown)
+        _mainCamera->transform().SetPosition({at.x, middle - (wanted - screenHeight * 0.5f) / pixelsPerUnit, at.z});
 }
 
 void GameplayBoundsFitHandler::AlignHeaderAndFooterHeightToGameplayBounds() {

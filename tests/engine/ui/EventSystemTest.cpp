@@ -152,6 +152,37 @@ TEST_F(EventSystemTest, WorldSpaceCanvasesTakeThePointerThroughTheirCameraBelowO
     EXPECT_EQ(clicks, 1) << "an overlay canvas lies over every world-space one";
 }
 
+// A camera canvas lies in screen pixels like an overlay, however its camera is placed, and
+// beneath every overlay canvas whatever its sorting order.
+TEST_F(EventSystemTest, CameraCanvasesTakeThePointerInScreenPixelsBelowOverlays) {
+    Engine::GameObject& cameraObject = ui.engine.Scene().CreateObject("camera");
+    cameraObject.SetTag(Engine::Camera::MainCameraTag);
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetOrthographicSize(3.0f);
+    cameraObject.transform().SetPosition({40.0f, -7.0f, -10.0f});
+    Engine::Canvas& onCamera = ui.MakeCanvas("camera canvas", 50);
+    onCamera.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+    onCamera.SetWorldCamera(&camera);
+    Engine::Canvas::ForceUpdateCanvases();
+    int clicks = 0;
+    ui.AddButton("on the camera", &onCamera.transform(), {600, 900, 200, 200}, &clicks);
+
+    ui.Input().Tap({700, 1000});
+    ui.Play();
+    EXPECT_EQ(clicks, 1);
+    ui.Input().Tap({500, 1000});
+    ui.Play();
+    EXPECT_EQ(clicks, 1);
+
+    ui.AddImage("overlay cover", nullptr, {650, 950, 100, 100});
+    ui.Input().Tap({700, 1000});
+    ui.Play();
+    EXPECT_EQ(clicks, 1) << "an overlay canvas of a lower sorting order still lies over a camera one";
+    ui.Input().Tap({610, 910});
+    ui.Play();
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(EventSystemTest, MovingTheDragThresholdAwayCancelsTheClick) {
     int clicks = 0;
     ui.AddButton("button", nullptr, {100, 100, 400, 80}, &clicks);

@@ -138,4 +138,52 @@ TEST_F(UiDrawTest, WorldSpaceCanvasesDrawAmongSpritesBySortingOrder) {
     ExpectColor(At(140, 100), {0, 0, 255}, "the higher sprite over the canvas");
 }
 
+// The camera canvas covers the screen in pixels, sits among its camera's sprites by sorting
+// order, and every overlay draws over it; a second camera does not draw it again.
+TEST_F(UiDrawTest, CameraCanvasesDrawAmongTheirCamerasSpritesBeneathEveryOverlay) {
+    ASSERT_TRUE(renderer);
+    Engine::GameObject& cameraObject = ui.engine.Scene().CreateObject("camera");
+    cameraObject.SetTag(Engine::Camera::MainCameraTag);
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetOrthographicSize(1.0f);  // 100 pixels per world unit
+    camera.SetBackgroundColor(Color::Black());
+    Engine::GameObject& secondObject = ui.engine.Scene().CreateObject("second camera");
+    auto& second = secondObject.AddComponent<Engine::Camera>();
+    second.SetDepth(1.0f);
+    second.SetClearFlags(Engine::CameraClearFlags::Nothing);
+    second.SetCullingMask(1u << 0);  // the canvas's layer, none of the sprites'
+
+    auto sprite = [&](const char* name, Engine::Vector3 at, int order, Color color) {
+        Engine::GameObject& go = ui.engine.Scene().CreateObject(name);
+        go.SetLayer(1);
+        go.transform().SetPosition(at);
+        go.transform().SetLocalScale({0.5f, 2.0f, 1.0f});
+        auto& r = go.AddComponent<Engine::SpriteRenderer>();
+        r.SetSprite(Engine::ProceduralSprites::White());
+        r.SetSortingOrder(order);
+        r.SetColor(color);
+    };
+    sprite("under", {-0.5f, 0.0f, 0.0f}, 8, Color(1, 0, 0));
+    sprite("over", {0.5f, 0.0f, 0.0f}, 10, Color(0, 0, 1));
+
+    Engine::Canvas& hints = ui.MakeCanvas("camera canvas", 9);
+    hints.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+    hints.SetWorldCamera(&camera);
+    Engine::Canvas::ForceUpdateCanvases();
+    ui.AddImage("panel", &hints.transform(), {0, 80, 200, 40}).SetColor(Color(0, 1, 0));
+    ui.AddImage("overlay", nullptr, {90, 0, 20, 200}).SetColor(Color(1, 1, 1));
+    Frame();
+    ExpectColor(At(50, 100), {0, 255, 0}, "the panel over the lower sprite");
+    ExpectColor(At(150, 100), {0, 0, 255}, "the higher sprite over the panel");
+    ExpectColor(At(100, 100), {255, 255, 255}, "an overlay of a lower sorting order over the panel");
+    ExpectColor(At(50, 40), {255, 0, 0}, "the lower sprite outside the panel");
+    ExpectColor(At(150, 160), {0, 0, 255}, "the higher sprite outside the panel");
+
+    // The second camera, which draws after the first and clears nothing, sees the canvas's
+    // layer: the frame above shows that it left the canvas to its own camera.
+    hints.SetWorldCamera(&second);
+    Frame();
+    ExpectColor(At(150, 100), {0, 255, 0}, "drawn by the second camera, after the first one's sprites");
+}
+
 }  // namespace

@@ -22,15 +22,25 @@ using Testing::GameHarness;
 using L = Ricolith::GameplayLayout;
 
 namespace {
-class FieldFit : public ::testing::TestWithParam<const char*> {};
+struct FitCase {
+    const char* profile;
+    // The width fit leaves the in-game bars too little room: the camera shows more.
+    bool showsMore;
+};
+class FieldFit : public ::testing::TestWithParam<FitCase> {};
 }  // namespace
 
 // On every screen shape the camera shows the whole field width (at least 5.2 above and below its
-// centre), and the bounds are the inner faces of the walls.
+// centre), and the bounds are the inner faces of the walls. On the 16:9 screens the width fit
+// leaves the header and footer too little room and the camera shows more.
 TEST_P(FieldFit, CameraFitsTheFieldWidthAndTheBoundsAreTheInnerWallFaces) {
-    const std::string profile = GetParam();
+    const std::string profile = GetParam().profile;
     GameHarness::Options options;
-    options.beforeLoad = [profile] { Engine::Screen::ApplyProfile(*Engine::DeviceProfiles::Find(profile)); };
+    options.beforeLoad = [profile] {
+        Engine::Screen::ApplyProfile(*Engine::DeviceProfiles::Find(profile));
+        // The clamp rectangle is measured once per process: as if this were the first run.
+        Ricolith::GameBounds::isWorldPosSet = false;
+    };
     GameHarness game(options);
     EventCounter ready(game.Assets().gameBoundsReady);
     game.WaitUntilPlayable();
@@ -39,7 +49,18 @@ TEST_P(FieldFit, CameraFitsTheFieldWidthAndTheBoundsAreTheInnerWallFaces) {
 
     const Engine::Camera* camera = Engine::Camera::Main();
     const float aspect = static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height());
-    EXPECT_FLOAT_EQ(camera->OrthographicSize(), std::max(2.0f * L::FieldHalfWidth / aspect * 0.5f, 5.2f));
+    const float widthFit = std::max(2.0f * L::FieldHalfWidth / aspect * 0.5f, 5.2f);
+    auto* fit = Engine::FindObjectOfType<Ricolith::GameplayBoundsFitHandler>();
+    ASSERT_TRUE(fit && fit->_uiHeader && fit->_uiFooter);
+    if (GetParam().showsMore) {
+        EXPECT_GT(camera->OrthographicSize(), widthFit + 0.01f);
+        // No more than the bars need: both at their least height.
+        EXPECT_NEAR(fit->_uiHeader->GetRect().height, fit->_minHeaderHeight, 0.5f);
+        EXPECT_NEAR(fit->_uiFooter->GetRect().height, fit->_minFooterHeight, 0.5f);
+    } else {
+        EXPECT_FLOAT_EQ(camera->OrthographicSize(), widthFit);
+        EXPECT_FLOAT_EQ(camera->transform().Position().y, 0.0f);
+    }
     EXPECT_FLOAT_EQ(camera->transform().Position().x, 0.0f);
 
     const auto* bounds = Ricolith::GameBounds::instance;
@@ -54,7 +75,10 @@ TEST_P(FieldFit, CameraFitsTheFieldWidthAndTheBoundsAreTheInnerWallFaces) {
     EXPECT_NEAR(Ricolith::GameBounds::worldPosYMin, L::FieldBottom, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, FieldFit, ::testing::Values("desktop", "tall", "tablet"));
+INSTANTIATE_TEST_SUITE_P(Profiles, FieldFit,
+                         ::testing::Values(FitCase{"desktop", true}, FitCase{"phone", true}, FitCase{"small", true},
+                                           FitCase{"tablet", true}, FitCase{"notch", false}, FitCase{"tall", false}),
+                         [](const auto& info) { return std::string(info.param.profile); });
 
 TEST(GameBounds, InitializingAgainRaisesNothing) {
     GameHarness game;

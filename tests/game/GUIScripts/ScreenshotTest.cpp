@@ -1,45 +1,26 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "engine/device/DeviceProfile.h"
 #include "engine/device/Screen.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/Scripts/GUIScripts/MainMenu/MainMenuGUI.h"
 #include "game/Scripts/GUIScripts/Pause/PauseGUI.h"
 #include "game/Scripts/ShootHandler.h"
+#include "tests/game/GUIScripts/LayoutChecks.h"
 #include "tests/game/GUIScripts/ScreenTestSupport.h"
+#include "tests/game/GameOver/ScreenshotSupport.h"
 #include "tests/game/support/GameHarness.h"
 
 namespace {
 
 using namespace Ricolith;
 using Testing::GameHarness;
+using Testing::LayoutChecks;
 
-// Draws the next frame with the software renderer, writes it and checks that it shows something.
-void Shoot(GameHarness& game, const std::string& file) {
-    auto renderer = Engine::SdlRenderer::CreateSoftware(Engine::Screen::Width(), Engine::Screen::Height());
-    ASSERT_NE(renderer, nullptr);
-    Engine::RenderSystem& render = Engine::RenderSystem::Install(game.Runtime(), renderer.get());
-    game.Step();
-    std::filesystem::create_directories("screenshots");
-    const std::filesystem::path path = std::filesystem::path("screenshots") / file;
-    EXPECT_TRUE(renderer->SavePng(path)) << path;
-    std::vector<std::uint8_t> rgba;
-    ASSERT_TRUE(renderer->ReadPixels(rgba));
-    std::set<std::uint32_t> colours;
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4 * 7)
-        colours.insert(rgba[i] | (rgba[i + 1] << 8) | (rgba[i + 2] << 16));
-    EXPECT_GT(colours.size(), 20u) << file << " looks blank";
-    render.SetRenderer(nullptr);
-}
-
+// Each picture goes with the layout facts a player would see on it: bars and buttons inside the
+// safe area, apart, and nothing drawn over a button.
 class Screenshots : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Screenshots, MainMenuGameInProgressAndPauseAreDrawn) {
@@ -49,6 +30,11 @@ TEST_P(Screenshots, MainMenuGameInProgressAndPauseAreDrawn) {
     options.beforeLoad = [profile] { Engine::Screen::ApplyProfile(*profile); };
     GameHarness game(options);
     game.WaitUntilPlayable();
+    game.StepFrames(10);
+    const std::string name = GetParam();
+    LayoutChecks::ExpectInGameLayout();
+    Testing::Shoot(game, name + "_footer.png");
+
     for (int turn = 0; turn < 3; ++turn) {
         game.PressAndRelease(game.AimPoint(turn * 25.0f - 25.0f));
         ASSERT_TRUE(game.WaitUntilTurnOver());
@@ -58,19 +44,23 @@ TEST_P(Screenshots, MainMenuGameInProgressAndPauseAreDrawn) {
     game.StepFrames(2);
     game.PressAndRelease(game.AimPoint(-30.0f));
     game.StepSeconds(0.6);
-    const std::string name = GetParam();
-    Shoot(game, name + "_game.png");
+    LayoutChecks::ExpectInGameLayout();
+    Testing::Shoot(game, name + "_game.png");
 
     UIManager& ui = Testing::Screens();
     PauseGUI* pause = ui.Show<PauseGUI>(false);
     game.StepSeconds(0.3);
-    Shoot(game, name + "_pause.png");
+    EXPECT_GE(LayoutChecks::ExpectButtonsReachable(pause->gameObject()), 6u);
+    Testing::Shoot(game, name + "_pause.png");
 
     pause->_menuButton->Press();
     game.StepSeconds(0.3);
-    Shoot(game, name + "_menu.png");
+    auto* menu = Engine::FindObjectOfType<MainMenuGUI>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_GE(LayoutChecks::ExpectButtonsReachable(menu->gameObject()), 5u);
+    Testing::Shoot(game, name + "_menu.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, Screenshots, ::testing::Values("notch", "tablet", "phone", "small"));
+INSTANTIATE_TEST_SUITE_P(Profiles, Screenshots, ::testing::Values("desktop", "phone", "notch", "tall", "small", "tablet"));
 
 }  // namespace

@@ -11,12 +11,14 @@
 #include "engine/device/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderer.h"
+#include "tests/game/GUIScripts/LayoutChecks.h"
 #include "tests/game/support/GameHarness.h"
 
 namespace Testing {
 
 // Draws the next frame with the software renderer, writes it under screenshots/ in the test's
-// build folder and checks that it shows more than a few colours.
+// build folder and checks that it shows more than a few colours, and that the screen on top is
+// laid out as a player needs it (LayoutChecks).
 inline void Shoot(GameHarness& game, const std::string& file) {
     auto renderer = Engine::SdlRenderer::CreateSoftware(Engine::Screen::Width(), Engine::Screen::Height());
     ASSERT_NE(renderer, nullptr);
@@ -32,6 +34,8 @@ inline void Shoot(GameHarness& game, const std::string& file) {
         colours.insert(rgba[i] | (rgba[i + 1] << 8) | (rgba[i + 2] << 16));
     EXPECT_GT(colours.size(), 20u) << file << " looks blank";
     render.SetRenderer(nullptr);
+    SCOPED_TRACE(file);
+    LayoutChecks::ExpectOpenScreenLaidOut();
 }
 
 }  // namespace Testing

@@ -20,6 +20,7 @@
 #include "game/TutorialController/TutorialController.h"
 #include "kit/AdNetworksManager/EarlyInters.h"
 #include "kit/Localizator/LocalizationController.h"
+#include "kit/OvUtils/Prefs/PlayerPrefsManager.h"
 #include "sdk/RemoteConfig/CachedRemoteEntry.h"
 #include "tests/game/GameOver/ScreenshotSupport.h"
 #include "tests/game/support/GameHarness.h"
@@ -36,6 +37,9 @@ GameHarness::Options WithRemoteMap(std::string map, std::filesystem::path dataDi
     options.playTutorial = true;
     options.dataDir = std::move(dataDir);
     options.beforeLoad = [map] {
+        // A fresh installation, whatever an earlier test of this process completed: the flag's
+        // value is cached for the process.
+        OvKit::PlayerPrefsManagerCached::SetBool(TutorialController::CompletedPrefsKey, false);
         if (!map.empty())
             MorvaneSDK::RemoteConfig::CachedRemoteEntry::Write(
                 MorvaneSDK::RemoteConfig::CachedRemoteEntry::PrefsKey(TutorialController::MapRemoteKey), map);

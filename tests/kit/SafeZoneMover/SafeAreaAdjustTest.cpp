@@ -28,20 +28,37 @@ struct CanvasFixture {
     Engine::RectTransform* canvas = nullptr;
 };
 
-TEST(SafeAreaAdjust, TallScreenWithoutLowerInsetEstimatesItAndTheBannerBeatsTheUpperInset) {
-    Testing::EngineHarness h;
-    Engine::Screen::SetResolution(1080, 2400);
-    Engine::Screen::SetSafeArea({0.0f, 0.0f, 1080.0f, 2300.0f});
-    Engine::Screen::SetDpi(480.0f);  // banner 50 x 3 = 150 px
-    ASSERT_FLOAT_EQ(OvKit::AdNetworks::BannerOverlay::BannerHeight(), 150.0f);
-    CanvasFixture f(h);
-    Engine::GameObject& o = h.Scene().CreateObjectWith<Engine::RectTransform>("Safe", f.canvas);
-    auto& adjust = o.AddComponent<SafeAreaAdjust>();
-    ASSERT_TRUE(adjust.IsSafeAreaApplied());
-    const float v = f.canvas->GetRect().height / 2400.0f;
-    auto* rect = static_cast<Engine::RectTransform*>(&o.transform());
-    EXPECT_NEAR(rect->OffsetMax().y, -96.0f * v, 0.01f);
-    EXPECT_NEAR(rect->OffsetMin().y, 150.0f * v, 0.01f);
+// The safe area's origin is the bottom left: the top edge comes down by the upper inset (an
+// estimate on a tall screen that reports none), the bottom goes up by the lower inset or the
+// banner, whichever is larger.
+TEST(SafeAreaAdjust, TopEdgeComesDownByTheUpperInsetAndTheBottomGoesUpByTheLowerInsetOrTheBanner) {
+    const struct {
+        const char* what;
+        int width, height;
+        Engine::Rect safe;
+        float dpi;
+        float top, bottom;  // screen pixels
+    } cases[] = {
+        {"upper inset only; the banner beats the lower", 1080, 2400, {0.0f, 0.0f, 1080.0f, 2300.0f}, 480.0f, 100.0f, 150.0f},
+        {"no inset on a tall screen: the estimate", 1080, 2400, {0.0f, 0.0f, 1080.0f, 2400.0f}, 480.0f, 96.0f, 150.0f},
+        {"both insets; the lower beats the banner", 1080, 2340, {0.0f, 60.0f, 1080.0f, 2190.0f}, 160.0f, 90.0f, 60.0f},
+        {"no inset on a 16:9 screen", 1080, 1920, {0.0f, 0.0f, 1080.0f, 1920.0f}, 160.0f, 0.0f, 50.0f},
+    };
+    for (const auto& c : cases) {
+        Testing::EngineHarness h;
+        Engine::Screen::SetResolution(c.width, c.height);
+        Engine::Screen::SetSafeArea(c.safe);
+        Engine::Screen::SetDpi(c.dpi);  // banner 50 dp
+        CanvasFixture f(h);
+        Engine::GameObject& o = h.Scene().CreateObjectWith<Engine::RectTransform>("Safe", f.canvas);
+        auto& adjust = o.AddComponent<SafeAreaAdjust>();
+        ASSERT_TRUE(adjust.IsSafeAreaApplied()) << c.what;
+        const float v = f.canvas->GetRect().height / static_cast<float>(c.height);
+        auto* rect = static_cast<Engine::RectTransform*>(&o.transform());
+        EXPECT_NEAR(rect->OffsetMax().y, -c.top * v, 0.01f) << c.what;
+        EXPECT_NEAR(rect->OffsetMin().y, c.bottom * v, 0.01f) << c.what;
+    }
+    Engine::Screen::Reset();
 }
 
 TEST(SafeAreaAdjust, EstimatedOffsetOnlyAboveSixteenByNineAndTopOffsetFixOnlyForModelFifteenOrLater) {

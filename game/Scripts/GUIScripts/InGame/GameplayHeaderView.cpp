@@ -7,6 +7,7 @@
 #include "game/Scripts/GUIScripts/CurrencyView.h"
 #include "game/Scripts/GUIScripts/Pause/PauseGUI.h"
 #include "game/Scripts/GUIScripts/UIManager.h"
+#include "game/Scripts/ScoreHandler.h"
 
 namespace Ricolith {
 
@@ -24,7 +25,12 @@ void GameplayHeaderView::Subscribe(bool add) {
     else _scoreChanged->RemoveListener(cb);
 }
 
-void GameplayHeaderView::OnEnable() { Subscribe(true); }
+// The score may have changed while the header was hidden (a new game starts before the in-game
+// screen shows again): write it now, as the counters do.
+void GameplayHeaderView::OnEnable() {
+    Subscribe(true);
+    if (const auto* score = Scripts::ScoreHandler::instance) OnScoreChangedUpdateText(score->score());
+}
 void GameplayHeaderView::OnDisable() { Subscribe(false); }
 
 void GameplayHeaderView::OnScoreChangedUpdateText(int newScore) {

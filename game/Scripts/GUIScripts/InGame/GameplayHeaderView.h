@@ -17,7 +17,7 @@ class UIManager;
 class GameplayHeaderView final : public Engine::Component {
 public:
     void Init(UIManager* uiManager);
-    // The label changes only when the score event is raised.
+    // The label changes when the score event is raised and when the header is shown.
     void OnScoreChangedUpdateText(int newScore);
     void OnPauseButtonClicked();
 
