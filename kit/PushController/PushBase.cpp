@@ -9,14 +9,16 @@
 
 namespace OvKit {
 
+using MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue;
+
 void PushBase::Initialize() {
     const std::string defaultTitle = textTitle.empty() ? Engine::Application::ProductName() : textTitle;
-    _remoteTitle = std::make_unique<RemoteCachedValue<std::string>>("notification_title", defaultTitle);
-    _remoteText = std::make_unique<RemoteCachedValue<std::string>>("notification_text", textText);
-    _remoteNightFrom = std::make_unique<RemoteCachedValue<int>>("notification_night_from", nightFrom);
-    _remoteNightTo = std::make_unique<RemoteCachedValue<int>>("notification_night_to", nightTo);
-    _remoteTTSFirst = std::make_unique<RemoteCachedValue<int>>("notification_timeshow_first", timeToShowFirst);
-    _remoteTTS = std::make_unique<RemoteCachedValue<int>>("notification_timeshow", timeToShow);
+    _remoteTitle = std::make_unique<FirebaseRemoteCachedValue<std::string>>("notification_title", defaultTitle);
+    _remoteText = std::make_unique<FirebaseRemoteCachedValue<std::string>>("notification_text", textText);
+    _remoteNightFrom = std::make_unique<FirebaseRemoteCachedValue<int>>("notification_night_from", nightFrom);
+    _remoteNightTo = std::make_unique<FirebaseRemoteCachedValue<int>>("notification_night_to", nightTo);
+    _remoteTTSFirst = std::make_unique<FirebaseRemoteCachedValue<int>>("notification_timeshow_first", timeToShowFirst);
+    _remoteTTS = std::make_unique<FirebaseRemoteCachedValue<int>>("notification_timeshow", timeToShow);
 }
 
 std::string PushBase::Title() { return _remoteTitle->Value(); }

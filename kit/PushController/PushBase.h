@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/time/DateTime.h"
-#include "kit/OvUtils/RemoteValues/RemoteValues.h"
+#include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
 
 namespace OvKit {
 
@@ -50,12 +50,12 @@ public:
     int timeToShow = 48;
 
 protected:
-    std::unique_ptr<RemoteCachedValue<std::string>> _remoteTitle;
-    std::unique_ptr<RemoteCachedValue<std::string>> _remoteText;
-    std::unique_ptr<RemoteCachedValue<int>> _remoteNightFrom;
-    std::unique_ptr<RemoteCachedValue<int>> _remoteNightTo;
-    std::unique_ptr<RemoteCachedValue<int>> _remoteTTSFirst;
-    std::unique_ptr<RemoteCachedValue<int>> _remoteTTS;
+    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<std::string>> _remoteTitle;
+    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<std::string>> _remoteText;
+    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>> _remoteNightFrom;
+    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>> _remoteNightTo;
+    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>> _remoteTTSFirst;
+    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>> _remoteTTS;
 
 private:
     std::string FirstDeliveredKey() const;

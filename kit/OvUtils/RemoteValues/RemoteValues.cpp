@@ -23,7 +23,6 @@ ConditionWaitActionQueue& OnServicesReady() {
 void RemoteValues::SetSource(IRemoteValueSource* newSource) { source = newSource; }
 IRemoteValueSource* RemoteValues::Source() { return source; }
 bool RemoteValues::IsUpdated() { return source && source->IsUpdated(); }
-std::int64_t RemoteValues::FetchStamp() { return source ? source->FetchStamp() : 0; }
 bool RemoteValues::IsServicesReady() { return source && source->IsServicesReady(); }
 
 void RemoteValues::ExecuteWhenInited(std::function<void()> action) { WhenInited().InvokeOnReady(std::move(action)); }

@@ -4,7 +4,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "kit/OvUtils/OvNetworking/OvNetworkingSettings.h"
-#include "kit/OvUtils/RemoteValues/RemoteValues.h"
+#include "tests/kit/OvUtils/RemoteValues/ScriptedRemoteSource.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -41,17 +41,6 @@ TEST(UrlBuilder, ParamsStringTable) {
     for (const auto& c : cases) EXPECT_EQ(UrlBuilder::ToParamsString(c.data, c.append), c.expected);
 }
 
-class FixedSource final : public OvKit::IRemoteValueSource {
-public:
-    bool IsUpdated() const override { return true; }
-    std::int64_t FetchStamp() const override { return 1; }
-    std::optional<std::string> FetchedText(const std::string& key) const override {
-        if (key == "kr_api_base_url") return std::string("https://remote.example/games");
-        return std::nullopt;
-    }
-    bool IsServicesReady() const override { return true; }
-};
-
 TEST(UrlBuilder, BaseUrlComesFromRemoteThenCacheThenSettings) {
     Testing::EngineHarness engine;
     OvKit::OvNetworkingSettings::i().apiBaseUrlDefault = "https://default.example/games";
@@ -60,11 +49,10 @@ TEST(UrlBuilder, BaseUrlComesFromRemoteThenCacheThenSettings) {
     EXPECT_EQ(UrlBuilder::ApiBaseUrl(), "https://cached.example/games");
     EXPECT_EQ(UrlBuilder::Build("get/x", UrlBuilder::QueryData{{"a", "1"}}), "https://cached.example/games/get/x?a=1");
 
-    FixedSource source;
-    OvKit::RemoteValues::SetSource(&source);
+    Testing::ScriptedRemoteSource remote;
+    remote.Fetch({{"kr_api_base_url", "https://remote.example/games"}});
     EXPECT_EQ(UrlBuilder::ApiBaseUrl(), "https://remote.example/games");
     EXPECT_EQ(Engine::PlayerPrefs::GetString("kr_api_base_url_cached"), "https://remote.example/games");
-    OvKit::RemoteValues::SetSource(nullptr);
 }
 
 }  // namespace
