@@ -21,7 +21,8 @@ public:
     int Id(int cntr) const { return cntr + id * 1000; }
     std::string Title();
     std::string Text();
-    // Hours 0-23: the night runs from NightFrom up to (not including) NightTo.
+    // Hours 0-23: the night runs from NightFrom up to (not including) NightTo. A remote value
+    // that is no hour of the day is logged and the code default is used.
     int NightFrom();
     int NightTo();
     // Hours.
@@ -58,6 +59,7 @@ protected:
     std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>> _remoteTTS;
 
 private:
+    static int NightHour(MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>& remote, int fallback);
     std::string FirstDeliveredKey() const;
     std::string TimeSchedulledKey() const;
 };
