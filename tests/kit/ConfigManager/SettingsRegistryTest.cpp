@@ -1,4 +1,6 @@
 #include <fstream>
+#include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +8,7 @@
 #include "kit/ConfigManager/SingletonMonolessSettings.h"
 #include "kit/OvUtils/Logger/OvLogger.h"
 #include "kit/OvUtils/Logger/OvLoggerSettings.h"
+#include "kit/RateUsPopup/RateUsPopupControllerSettings.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -20,7 +23,8 @@ struct Probe : SerializableSettings<Probe> {
     int count = 7;
     bool flag = true;
     std::string text = "default";
-    ENGINE_JSON_RECORD(Probe, count, flag, text)
+    float ratio = 0.5f;
+    ENGINE_JSON_RECORD(Probe, count, flag, text, ratio)
 };
 
 class SettingsRegistryTest : public ::testing::Test {
@@ -60,6 +64,49 @@ TEST_F(SettingsRegistryTest, MissingOrBrokenResourceGivesCodeDefaultsWithOneErro
         EXPECT_EQ(Probe::i().count, 7);
         EXPECT_EQ(log.Count("code defaults"), 1) << text;
     }
+}
+
+// A number the field cannot hold is logged and the field keeps its code default; numbers it can
+// hold are read, whole floats into ints included.
+TEST_F(SettingsRegistryTest, NumbersAFieldCannotHoldAreLoggedAndKeepTheDefault) {
+    struct Case {
+        const char* member;
+        int count;
+        float ratio;
+        bool logged;
+    };
+    const Case cases[] = {
+        {R"("count": 1e20)", 7, 0.5f, true},
+        {R"("count": -1e20)", 7, 0.5f, true},
+        {R"("count": 2147483648)", 7, 0.5f, true},
+        {R"("count": -2147483649)", 7, 0.5f, true},
+        {R"("count": 18446744073709551615)", 7, 0.5f, true},
+        {R"("count": 2.5)", 7, 0.5f, true},
+        {R"("count": true)", 7, 0.5f, true},
+        {R"("count": -2147483648)", std::numeric_limits<int>::min(), 0.5f, false},
+        {R"("count": 12.0)", 12, 0.5f, false},
+        {R"("ratio": 1e300)", 7, 0.5f, true},
+        {R"("ratio": -1e39)", 7, 0.5f, true},
+        {R"("ratio": 1e38)", 7, 1e38f, false},
+        {R"("ratio": 3)", 7, 3.0f, false},
+    };
+    for (const Case& c : cases) {
+        OvKit::ConfigScriptableContainer::ResetLoadedConfig();
+        OvKit::ConfigScriptable::ResetLoadedConfig();
+        Write(std::string(R"({"configScriptable":{"probeSettings":{)") + c.member + "}}}");
+        Testing::LogCapture log;
+        EXPECT_EQ(Probe::i().count, c.count) << c.member;
+        EXPECT_EQ(Probe::i().ratio, c.ratio) << c.member;
+        EXPECT_EQ(log.Contains("ignored"), c.logged) << c.member;
+    }
+
+    // The same for a kit module's own settings.
+    OvKit::ConfigScriptableContainer::ResetLoadedConfig();
+    OvKit::ConfigScriptable::ResetLoadedConfig();
+    Write(R"({"configScriptable":{"rateUsPopupControllerSettings":)"
+          R"({"secondsToNextShowing": 1e20, "showNativeAfterHours": 5}}})");
+    EXPECT_EQ(OvKit::RateUsPopupControllerSettings::i().secondsToNextShowing, 90);
+    EXPECT_EQ(OvKit::RateUsPopupControllerSettings::i().showNativeAfterHours, 5);
 }
 
 TEST_F(SettingsRegistryTest, ShippedConfigsCarriesEveryKitSettingsMember) {
