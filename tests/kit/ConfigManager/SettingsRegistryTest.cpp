@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -25,6 +27,18 @@ struct Probe : SerializableSettings<Probe> {
     std::string text = "default";
     float ratio = 0.5f;
     ENGINE_JSON_RECORD(Probe, count, flag, text, ratio)
+};
+
+// Sets an environment variable for its lifetime.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) { ::setenv(name, value.c_str(), 1); }
+    ~ScopedEnvironment() { ::unsetenv(name_); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
 };
 
 class SettingsRegistryTest : public ::testing::Test {
@@ -107,6 +121,47 @@ TEST_F(SettingsRegistryTest, NumbersAFieldCannotHoldAreLoggedAndKeepTheDefault) 
           R"({"secondsToNextShowing": 1e20, "showNativeAfterHours": 5}}})");
     EXPECT_EQ(OvKit::RateUsPopupControllerSettings::i().secondsToNextShowing, 90);
     EXPECT_EQ(OvKit::RateUsPopupControllerSettings::i().showNativeAfterHours, 5);
+}
+
+// The override file patches the resource; one that is too deep, too large or endless is logged
+// and left out, and the resource's values serve.
+TEST_F(SettingsRegistryTest, TheOverrideIsReadWithinBoundsOrNotAtAll) {
+    const std::string deep = [] {
+        std::string text = R"({"configScriptable":{"probeSettings":{"count":5},"deep":)";
+        for (int i = 0; i < 100000; ++i) text += R"({"a":)";
+        text += "1";
+        text += std::string(100000, '}');
+        return text + "}}";
+    }();
+    const std::string huge = R"({"configScriptable":{"probeSettings":{"count":5}}})" + std::string(2u << 20, ' ');
+    struct Case {
+        const char* what;
+        std::string text;  // written to the override file, unless a path is given
+        const char* path;
+        int count;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a small override", R"({"configScriptable":{"probeSettings":{"count":5}}})", nullptr, 5, nullptr},
+        {"nested a hundred thousand levels", deep, nullptr, 1, "nested deeper"},
+        {"larger than a settings text can be", huge, nullptr, 1, "larger than"},
+        {"an endless file", "", "/dev/zero", 1, "larger than"},
+        {"a missing file", "", "/nonexistent/override.json", 1, "cannot be opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OvKit::ConfigScriptableContainer::ResetLoadedConfig();
+        OvKit::ConfigScriptable::ResetLoadedConfig();
+        Write(R"({"configScriptable":{"probeSettings":{"count":1}}})");
+        const std::filesystem::path file = dir.Path() / "override.json";
+        if (!c.path) std::ofstream(file) << c.text;
+        const ScopedEnvironment env("RICOLITH_CONFIGS_OVERRIDE", c.path ? std::string(c.path) : file.string());
+        Testing::LogCapture log;
+        EXPECT_EQ(Probe::i().count, c.count);
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << log.All();
+        }
+    }
 }
 
 TEST_F(SettingsRegistryTest, ShippedConfigsCarriesEveryKitSettingsMember) {
