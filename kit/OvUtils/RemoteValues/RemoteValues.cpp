@@ -7,18 +7,17 @@ namespace {
 
 IRemoteValueSource* source = nullptr;
 
-// Made on first use and kept for the process: their polling routines point at them.
-ConditionWaitActionQueue& WhenInited() {
+}  // namespace
+
+ConditionWaitActionQueue& RemoteValues::WhenInited() {
     static auto* queue = new ConditionWaitActionQueue([] { return RemoteValues::IsUpdated(); });
     return *queue;
 }
 
-ConditionWaitActionQueue& OnServicesReady() {
+ConditionWaitActionQueue& RemoteValues::OnServicesReady() {
     static auto* queue = new ConditionWaitActionQueue([] { return RemoteValues::IsServicesReady(); });
     return *queue;
 }
-
-}  // namespace
 
 void RemoteValues::SetSource(IRemoteValueSource* newSource) { source = newSource; }
 IRemoteValueSource* RemoteValues::Source() { return source; }

@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "kit/ConfigManager/AppInit.h"
 #include "kit/OvUtils/Singleton/SingletonMonoless.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -111,12 +112,26 @@ std::vector<OvKit::ServiceType> Registry(bool withFailing) {
 class AppInitTest : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
+    // This file's services are unknown to the kit's state: they go here, while the engine runs.
+    void TearDown() override {
+        Dispose<ServicesInitializer>();
+        Dispose<First>();
+        Dispose<Second>();
+        Dispose<Failing>();
+        Dispose<HandsOutWorkThenFails>();
+        Dispose<Last>();
+    }
+    template <class T>
+    static void Dispose() {
+        if (T* service = T::instance()) service->Dispose();
+    }
     void UseDisabled(const std::string& list) {
         std::ofstream(assets.Path() / "Configs.json")
             << R"({"configScriptable":{"singletonMonolessSettings":{"controllersDisabled":)" << list << "}}}";
         Engine::Resources::SetRoot(assets.Path());
     }
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Testing::TempDir assets;
 };
 

@@ -11,6 +11,7 @@
 #include "kit/OvUtils/Logger/OvLogger.h"
 #include "kit/OvUtils/Logger/OvLoggerSettings.h"
 #include "kit/RateUsPopup/RateUsPopupControllerSettings.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -47,6 +48,7 @@ protected:
         std::ofstream(dir.Path() / "Configs.json") << text;
         Engine::Resources::SetRoot(dir.Path());
     }
+    Testing::KitState kit;
     Testing::TempDir dir;
 };
 

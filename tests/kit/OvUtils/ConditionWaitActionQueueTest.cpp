@@ -2,6 +2,7 @@
 
 #include "kit/OvUtils/Coroutines/ConditionWaitActionQueue.h"
 #include "engine/routines/RoutineRunner.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -11,6 +12,7 @@ using OvKit::ConditionWaitActionQueue;
 class QueueTest : public ::testing::Test {
 protected:
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     bool open = false;
     int polls = 0;
     std::vector<std::string> ran;

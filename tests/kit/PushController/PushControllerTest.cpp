@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "kit/PushController/PushControllerAndroid.h"
 #include "tests/kit/OvUtils/RemoteValues/ScriptedRemoteSource.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -76,6 +77,7 @@ protected:
     static DateTime Local(int day, int hour, int minute) { return DateTime::FromCivil(2026, 6, day, hour, minute).value(); }
 
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Testing::ScriptedRemoteSource remote;
     Engine::DesktopNotificationCenter* center = nullptr;
 };

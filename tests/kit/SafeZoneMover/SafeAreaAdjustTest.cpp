@@ -9,6 +9,7 @@
 #include "kit/AdNetworksManager/BannerOverlay.h"
 #include "kit/SafeZoneMover/SafeAreaAdjust.h"
 #include "kit/SafeZoneMover/SafeZoneMover.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -30,6 +31,7 @@ struct CanvasFixture {
 
 TEST(SafeAreaAdjust, TallScreenWithoutLowerInsetEstimatesItAndTheBannerBeatsTheUpperInset) {
     Testing::EngineHarness h;
+    Testing::KitState kit;
     Engine::Screen::SetResolution(1080, 2400);
     Engine::Screen::SetSafeArea({0.0f, 0.0f, 1080.0f, 2300.0f});
     Engine::Screen::SetDpi(480.0f);  // banner 50 x 3 = 150 px
@@ -46,6 +48,7 @@ TEST(SafeAreaAdjust, TallScreenWithoutLowerInsetEstimatesItAndTheBannerBeatsTheU
 
 TEST(SafeAreaAdjust, EstimatedOffsetOnlyAboveSixteenByNineAndTopOffsetFixOnlyForModelFifteenOrLater) {
     Testing::EngineHarness h;
+    Testing::KitState kit;
     Engine::Screen::SetResolution(1080, 1920);
     EXPECT_EQ(SafeAreaAdjust::GetOffsetEstimated(), 0.0f);
     Engine::Screen::SetResolution(1080, 2400);
@@ -55,6 +58,7 @@ TEST(SafeAreaAdjust, EstimatedOffsetOnlyAboveSixteenByNineAndTopOffsetFixOnlyFor
 
 TEST(SafeAreaAdjust, TinyScreenRetriesEveryFrameUntilItIsLargeEnough) {
     Testing::EngineHarness h;
+    Testing::KitState kit;
     Engine::Screen::SetResolution(50, 50);
     CanvasFixture f(h);
     Engine::GameObject& o = h.Scene().CreateObjectWith<Engine::RectTransform>("Safe", f.canvas);
@@ -68,6 +72,7 @@ TEST(SafeAreaAdjust, TinyScreenRetriesEveryFrameUntilItIsLargeEnough) {
 
 TEST(SafeZoneMover, TopAnchoredElementMovesBelowTheNotchOnceAcrossItsThreeAlignments) {
     Testing::EngineHarness h;
+    Testing::KitState kit;
     const Engine::DeviceProfile* notch = Engine::DeviceProfiles::Find("notch");
     Engine::Screen::ApplyProfile(*notch);
     CanvasFixture f(h);

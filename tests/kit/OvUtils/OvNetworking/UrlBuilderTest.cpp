@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "kit/OvUtils/OvNetworking/OvNetworkingSettings.h"
 #include "tests/kit/OvUtils/RemoteValues/ScriptedRemoteSource.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -43,6 +44,7 @@ TEST(UrlBuilder, ParamsStringTable) {
 
 TEST(UrlBuilder, BaseUrlComesFromRemoteThenCacheThenSettings) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     OvKit::OvNetworkingSettings::i().apiBaseUrlDefault = "https://default.example/games";
     EXPECT_EQ(UrlBuilder::ApiBaseUrl(), "https://default.example/games");
     Engine::PlayerPrefs::SetString("kr_api_base_url_cached", "https://cached.example/games");

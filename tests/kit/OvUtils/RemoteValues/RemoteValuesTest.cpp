@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
 #include "tests/kit/OvUtils/RemoteValues/ScriptedRemoteSource.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -15,6 +16,7 @@ using OvKit::RemoteValues;
 class RemoteValuesTest : public ::testing::Test {
 protected:
     Testing::EngineHarness engine;
+    Testing::KitState kit;
 };
 
 // The kit's services read remote values through the SDK's cached value; the scripted source the
