@@ -9,6 +9,8 @@
 
 namespace MorvaneSDK::Analytics {
 
+struct MorvaneEventTrackerTestAccess;
+
 // The system's analytics facade: each operation goes, in list order, to every back-end the
 // tracker holds. The list is empty until Init; an event sent before then reaches nobody and is
 // not kept. Main thread only; the tracker lives until the process ends.
@@ -30,6 +32,7 @@ public:
     std::size_t BackendCount() const { return backends.size(); }
 
 private:
+    friend struct MorvaneEventTrackerTestAccess;
     MorvaneEventTracker();
 
     void _Init();
