@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -17,13 +21,61 @@ namespace JsonUtil {
 // Parses text; a syntax error is logged (with what) and gives nothing.
 std::optional<Json> Parse(std::string_view text, std::string_view what);
 
+// Reads a JSON number into an integer or floating-point field. False, and out untouched, when
+// the JSON is not a number or the field cannot hold it: an integer takes only whole numbers in
+// its range, a float only finite numbers in its range. Never converts a NaN or an out-of-range
+// double.
+template <class T>
+requires((std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_floating_point_v<T>)
+bool ReadNumber(const Json& j, T& out) {
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!j.is_number()) return false;
+        const double v = j.get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(Limits::max())) return false;
+        out = static_cast<T>(v);
+        return true;
+    } else {
+        if (j.is_number_unsigned()) {
+            const auto v = j.get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(Limits::max())) return false;
+            out = static_cast<T>(v);
+            return true;
+        }
+        if (j.is_number_integer()) {
+            const auto v = j.get<std::int64_t>();
+            if constexpr (std::is_unsigned_v<T>) {
+                if (v < 0 || static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max())) return false;
+            } else {
+                if (v < static_cast<std::int64_t>(Limits::min()) || v > static_cast<std::int64_t>(Limits::max()))
+                    return false;
+            }
+            out = static_cast<T>(v);
+            return true;
+        }
+        if (j.is_number_float()) {
+            const double v = j.get<double>();
+            if (!std::isfinite(v) || v != std::trunc(v)) return false;
+            if (v < static_cast<double>(Limits::min()) || v >= std::ldexp(1.0, Limits::digits)) return false;
+            out = static_cast<T>(v);
+            return true;
+        }
+        return false;
+    }
+}
+
 // Reads a member into field when it is present and of a fitting kind; otherwise the field keeps
-// its value (a member of the wrong kind is logged).
+// its value (a member of the wrong kind, or a number the field cannot hold, is logged).
 template <class T>
 void ReadMember(const Json& object, const char* name, T& field) {
     if (!object.is_object()) return;
     auto it = object.find(name);
     if (it == object.end() || it->is_null()) return;
+    if constexpr ((std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_floating_point_v<T>) {
+        if (!ReadNumber(*it, field))
+            Log::Warning("JSON member '{}' ignored: {} is not a number the field can hold", name, it->dump());
+        return;
+    }
     try {
         T value = field;
         it->get_to(value);

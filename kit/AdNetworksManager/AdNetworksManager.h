@@ -10,11 +10,17 @@
 #include "kit/OvUtils/Coroutines/ConditionWaitActionQueue.h"
 #include "kit/OvUtils/Singleton/SingletonMonoless.h"
 
+namespace OvKit {
+// Lets tests put the kit's process-wide state back between them.
+struct KitStateAccess;
+}  // namespace OvKit
+
 // The ads facade: the one entry point of the ad layer. Ads come up only when the ad-mediation
 // SDK reports itself initialised and the facade has initialised its units; until then every show
 // request is dropped (or queued, where said), every query answers false, and a rewarded request
 // gets a native message and a failed callback.
 class AdNetworksManager final : public OvKit::SingletonMonoless<AdNetworksManager> {
+    friend struct OvKit::KitStateAccess;
     friend class OvKit::SingletonMonoless<AdNetworksManager>;
 
 public:

@@ -5,6 +5,9 @@
 
 namespace OvKit {
 
+// Lets tests put the kit's process-wide state back between them.
+struct KitStateAccess;
+
 // One entry of the service registry: a service class by its own name and its creation entry.
 struct ServiceType {
     std::string name;
@@ -13,6 +16,8 @@ struct ServiceType {
 
 // The bootstrap: creates every enabled kit service once per process, before the first scene.
 class AppInit {
+    friend struct OvKit::KitStateAccess;
+
 public:
     static bool IsInited() { return isInited_; }
 

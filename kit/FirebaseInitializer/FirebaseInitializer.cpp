@@ -13,13 +13,13 @@ using Platform::AppServices::AppServicesApp;
 using Platform::AppServices::DependencyStatus;
 using Platform::AppServices::Task;
 
-ConditionWaitActionQueue& ReadyQueue() {
+}  // namespace
+
+ConditionWaitActionQueue& FirebaseInitializer::ReadyQueue() {
     // Kept for the process: its polling routine points at it.
     static auto* queue = new ConditionWaitActionQueue([] { return FirebaseInitializer::IsReady(); });
     return *queue;
 }
-
-}  // namespace
 
 Engine::MulticastEvent<>& FirebaseInitializer::OnFirebaseInitialized() {
     static Engine::MulticastEvent<> event = [] {

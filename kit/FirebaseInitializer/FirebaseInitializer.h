@@ -7,12 +7,19 @@
 #include "kit/OvUtils/Singleton/SingletonMonoless.h"
 #include "platform/AppServices/DependencyStatus.h"
 
+namespace OvKit {
+class ConditionWaitActionQueue;
+// Lets tests put the kit's process-wide state back between them.
+struct KitStateAccess;
+}  // namespace OvKit
+
 namespace OvKit::FirebaseServices {
 
 // Brings up the app-services SDK: once the device reports a network it runs the SDK's dependency
 // check, and repeats it every RetryDelaySeconds of game time until the SDK is available. The
 // other users of the SDK wait for it through ExecuteOnReady.
 class FirebaseInitializer final : public SingletonMonoless<FirebaseInitializer> {
+    friend struct OvKit::KitStateAccess;
     friend class OvKit::SingletonMonoless<FirebaseInitializer>;
 
 public:
@@ -44,6 +51,7 @@ protected:
 private:
     FirebaseInitializer() = default;
     static bool IsNetworkReported();
+    static ConditionWaitActionQueue& ReadyQueue();
 
     bool isFirebaseInitialized_ = false;
     Platform::AppServices::DependencyStatus dependencyStatus_ =

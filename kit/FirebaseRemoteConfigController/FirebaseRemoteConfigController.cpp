@@ -23,18 +23,18 @@ using Platform::AppServices::RemoteConfig;
 using Platform::AppServices::Task;
 using Platform::AppServices::ValueSource;
 
-ConditionWaitActionQueue& WaitQueue() {
-    // Kept for the process: its polling routine points at it.
-    static auto* waitQueue = new ConditionWaitActionQueue([] { return FirebaseRemoteConfigController::IsUpdated; });
-    return *waitQueue;
-}
-
 RemoteValuesSource& KitSource() {
     static RemoteValuesSource source;
     return source;
 }
 
 }  // namespace
+
+ConditionWaitActionQueue& FirebaseRemoteConfigController::WaitQueue() {
+    // Kept for the process: its polling routine points at it.
+    static auto* waitQueue = new ConditionWaitActionQueue([] { return FirebaseRemoteConfigController::IsUpdated; });
+    return *waitQueue;
+}
 
 Engine::MulticastEvent<>& FirebaseRemoteConfigController::OnDataUpdated() {
     static Engine::MulticastEvent<> event = [] {

@@ -20,6 +20,10 @@
 
 namespace OvKit {
 
+class ConditionWaitActionQueue;
+// Lets tests put the kit's process-wide state back between them.
+struct KitStateAccess;
+
 // The remote-configuration service: fetches the remote configuration once the app-services SDK is
 // ready, activates it, and answers typed reads of remote keys. Real-time updates from the SDK are
 // handed over to the main thread, activated, and written to the keys' "_cached" entries there.
@@ -29,6 +33,7 @@ namespace OvKit {
 // time, the wait doubling up to MaxRetrySeconds, until a fetch succeeds.
 class FirebaseRemoteConfigController final : public SingletonMonoless<FirebaseRemoteConfigController>,
                                              public MorvaneSDK::RemoteConfig::IRemoteConfigSource {
+    friend struct OvKit::KitStateAccess;
     friend class OvKit::SingletonMonoless<FirebaseRemoteConfigController>;
 
 public:
@@ -101,6 +106,7 @@ private:
     FirebaseRemoteConfigController();
     ~FirebaseRemoteConfigController() override;
 
+    static ConditionWaitActionQueue& WaitQueue();
     void _SetDefaults();
     void Log(const std::string& msg) const;
     // On the SDK's thread: hands the notice over and touches nothing else.

@@ -11,8 +11,6 @@ public:
     void Install();
 
     bool IsUpdated() const override;
-    std::int64_t FetchStamp() const override;
-    std::optional<std::string> FetchedText(const std::string& key) const override;
     bool IsServicesReady() const override;
 };
 

@@ -1,6 +1,7 @@
 #include "kit/Localizator/LocalizationController.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Asset.h"
 #include "engine/log/Log.h"
@@ -14,20 +15,31 @@ void LocalizationController::Load() {
     const Translations translations = LocalizationSerializer::LoadTranslations();
     if (!_txtData) _txtData.emplace();
     _txtData->clear();
+    _index.clear();
     _languages.clear();
     _keys.clear();
+    std::unordered_set<std::string> knownKeys;
     for (const auto& [language, values] : translations) {
         if (std::find(_languages.begin(), _languages.end(), language) == _languages.end())
             _languages.push_back(language);
         for (const auto& [key, value] : values) {
-            if (std::find(_keys.begin(), _keys.end(), key) == _keys.end()) _keys.push_back(key);
+            if (knownKeys.insert(key).second) _keys.push_back(key);
+            _index.emplace(IndexKey(language, key), _txtData->size());
             _txtData->push_back({language, key, value});
         }
     }
 }
 
+std::string LocalizationController::IndexKey(SystemLanguage language, const std::string& key) {
+    std::string indexKey = std::to_string(static_cast<int>(language));
+    indexKey += ':';
+    indexKey += key;
+    return indexKey;
+}
+
 void LocalizationController::Unload() {
     _txtData.reset();
+    _index.clear();
     _keys.clear();
     _languages.clear();
 }
@@ -39,9 +51,8 @@ void LocalizationController::EnsureLoaded() {
 const LocalizationController::LocalizedString* LocalizationController::Find(const std::string& key,
                                                                              SystemLanguage lang) {
     EnsureLoaded();
-    for (const auto& record : *_txtData)
-        if (record.language == lang && record.key == key) return &record;
-    return nullptr;
+    auto it = _index.find(IndexKey(lang, key));
+    return it == _index.end() ? nullptr : &(*_txtData)[it->second];
 }
 
 bool LocalizationController::IsExist(const std::string& key, SystemLanguage lang) { return Find(key, lang) != nullptr; }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -11,7 +12,8 @@
 namespace OvLocalization {
 
 // The string table: loaded from the resource "OvLocalization/langs" on the first look-up, once per
-// process. Look-ups scan the records in table order. Main thread only.
+// process. A look-up finds the first record of its language and key in table order. Main thread
+// only.
 class LocalizationController {
 public:
     struct LocalizedString {
@@ -42,10 +44,13 @@ public:
 private:
     static void EnsureLoaded();
     static const LocalizedString* Find(const std::string& key, SystemLanguage lang);
+    static std::string IndexKey(SystemLanguage language, const std::string& key);
 
     static inline std::optional<std::vector<LocalizedString>> _txtData;
     static inline std::vector<std::string> _keys;
     static inline std::vector<SystemLanguage> _languages;
+    // Language and key to the first such record of _txtData.
+    static inline std::unordered_map<std::string, std::size_t> _index;
 };
 
 }  // namespace OvLocalization

@@ -4,7 +4,10 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -15,16 +18,22 @@ namespace {
 
 constexpr const char* kQuotesMarker = "#%quotes%";
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    if (from.empty()) return;
-    for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
-        text.replace(pos, from.size(), to);
+// Left to right, each match replaced once; built anew so that many matches cost one pass.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t pos = text.find(from); pos != std::string_view::npos; pos = text.find(from, start)) {
+        out.append(text.substr(start, pos - start));
+        out.append(to);
+        start = pos + from.size();
+    }
+    out.append(text.substr(start));
+    return out;
 }
 
-std::string Unmark(std::string cell) {
-    ReplaceAll(cell, kQuotesMarker, "\"");
-    return cell;
-}
+std::string Unmark(const std::string& cell) { return ReplaceAll(cell, kQuotesMarker, "\""); }
 
 bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -67,8 +76,7 @@ std::vector<std::string> LocalizationSerializer::LoadTranslationCsv() {
 }
 
 std::vector<std::string> LocalizationSerializer::ReadCsvLine(const std::string& line) {
-    std::string marked = line;
-    ReplaceAll(marked, "\"\"", kQuotesMarker);
+    const std::string marked = ReplaceAll(line, "\"\"", kQuotesMarker);
     std::vector<std::string> cells;
     std::string cell;
     bool insideQuotes = false;
@@ -111,6 +119,8 @@ Translations LocalizationSerializer::ParseTranslations(const std::vector<std::st
     if (lines.empty()) return translations;
     const std::vector<SystemLanguage> languages = _HandleCsvFirstLine(ReadCsvLine(lines.front()));
     for (SystemLanguage language : languages) translations.emplace_back(language, KeyValues{});
+    // The keys each language holds so far.
+    std::vector<std::unordered_set<std::string>> seen(languages.size());
 
     for (std::size_t row = 1; row < lines.size(); ++row) {
         const std::vector<std::string> cells = ReadCsvLine(lines[row]);
@@ -123,24 +133,19 @@ Translations LocalizationSerializer::ParseTranslations(const std::vector<std::st
         }
         for (std::size_t j = 1; j < cells.size(); ++j) {
             KeyValues& values = translations[j - 1].second;
-            const bool repeated =
-                std::any_of(values.begin(), values.end(), [&](const auto& kv) { return kv.first == key; });
-            if (repeated) {
+            if (!seen[j - 1].insert(key).second) {
                 Log(fmt::format("key '{}' repeats in {} (row {}); the first value is kept", key,
                                 SystemLanguageName(translations[j - 1].first), row + 1));
                 continue;
             }
-            std::string value = cells[j];
-            ReplaceAll(value, "\\n", "\n");
-            values.emplace_back(key, std::move(value));
+            values.emplace_back(key, ReplaceAll(cells[j], "\\n", "\n"));
         }
     }
     return translations;
 }
 
 void LocalizationSerializer::CsvAdd(const std::string& value) {
-    std::string cell = value;
-    ReplaceAll(cell, "\"", "\"\"");
+    std::string cell = ReplaceAll(value, "\"", "\"\"");
     if (cell.find(',') != std::string::npos || cell.find('\n') != std::string::npos) cell = "\"" + cell + "\"";
     csv += cell;
     csv += ',';
@@ -154,31 +159,31 @@ void LocalizationSerializer::CsvNextLine() {
 std::string LocalizationSerializer::SerealizeToCsv(Translations& translations) {
     csv.clear();
     std::vector<SystemLanguage> languages;
+    // Per language, its table and where each key first stands in it.
+    std::vector<std::pair<KeyValues*, std::unordered_map<std::string, std::size_t>>> tables;
     std::vector<std::string> keys;
-    for (const auto& [language, values] : translations) {
+    std::unordered_set<std::string> knownKeys;
+    for (auto& [language, values] : translations) {
         if (std::find(languages.begin(), languages.end(), language) != languages.end()) {
             Engine::Log::Info("DUPLICATE LANG: {0}", SystemLanguageName(language));
             continue;
         }
         languages.push_back(language);
-        for (const auto& kv : values)
-            if (std::find(keys.begin(), keys.end(), kv.first) == keys.end()) keys.push_back(kv.first);
+        auto& index = tables.emplace_back(&values, std::unordered_map<std::string, std::size_t>{}).second;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            index.emplace(values[i].first, i);
+            if (knownKeys.insert(values[i].first).second) keys.push_back(values[i].first);
+        }
     }
     CsvAdd("");
     for (SystemLanguage language : languages) CsvAdd(SystemLanguageName(language));
     CsvNextLine();
     for (const std::string& key : keys) {
         CsvAdd(key);
-        for (SystemLanguage language : languages) {
-            auto table = std::find_if(translations.begin(), translations.end(),
-                                      [&](const auto& t) { return t.first == language; });
-            KeyValues& values = table->second;
-            auto it = std::find_if(values.begin(), values.end(), [&](const auto& kv) { return kv.first == key; });
-            if (it == values.end()) {
-                values.emplace_back(key, std::string{});
-                it = std::prev(values.end());
-            }
-            CsvAdd(it->second);
+        for (auto& [values, index] : tables) {
+            auto [it, added] = index.emplace(key, values->size());
+            if (added) values->emplace_back(key, std::string{});
+            CsvAdd((*values)[it->second].second);
         }
         CsvNextLine();
     }

@@ -16,11 +16,15 @@ class Scene;
 
 namespace OvKit {
 
+// Lets tests put the kit's process-wide state back between them.
+struct KitStateAccess;
+
 // Shows the platform's native dialogs one at a time. A request made while a scene loads waits
 // for the load to finish; one made while a dialog is on screen, or within TIME_DELAY seconds of
 // game time of the last show or hide, waits in a first-in first-out queue. Callbacks run on the
 // main thread after the user's answer, exactly once per dialog; a request is never dropped.
 class MobileNativePopupsController final : public SingletonMonoless<MobileNativePopupsController> {
+    friend struct OvKit::KitStateAccess;
     friend class OvKit::SingletonMonoless<MobileNativePopupsController>;
 
 public:

@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
-#include "kit/OvUtils/RemoteValues/RemoteValues.h"
+#include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
 #include "kit/OvUtils/Singleton/SingletonMonoless.h"
 
 namespace OvKit {
@@ -63,8 +63,8 @@ private:
     bool PassesIdentifierGuards(bool hideOnStop);
     static void Log(const std::string& message);
 
-    RemoteCachedValue<bool> _showOnStart;
-    RemoteCachedValue<int> _showFrequency;
+    MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<bool> _showOnStart;
+    MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int> _showFrequency;
     Engine::Handle<NoInternetPopup> _noInternetPanel;
     int _attempts = 0;
     bool pingUnavailableReported_ = false;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Application.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "kit/OvUtils/Logger/OvLogger.h"
 #include "kit/OvUtils/Logger/OvLoggerSettings.h"
@@ -11,22 +12,31 @@
 
 namespace OvKit {
 
+using MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue;
+
 void PushBase::Initialize() {
     const std::string defaultTitle = textTitle.empty() ? Engine::Application::ProductName() : textTitle;
-    _remoteTitle = std::make_unique<RemoteCachedValue<std::string>>("notification_title", defaultTitle);
-    _remoteText = std::make_unique<RemoteCachedValue<std::string>>("notification_text", textText);
-    _remoteNightFrom = std::make_unique<RemoteCachedValue<int>>("notification_night_from", nightFrom);
-    _remoteNightTo = std::make_unique<RemoteCachedValue<int>>("notification_night_to", nightTo);
-    _remoteTTSFirst = std::make_unique<RemoteCachedValue<int>>("notification_timeshow_first", timeToShowFirst);
-    _remoteTTS = std::make_unique<RemoteCachedValue<int>>("notification_timeshow", timeToShow);
+    _remoteTitle = std::make_unique<FirebaseRemoteCachedValue<std::string>>("notification_title", defaultTitle);
+    _remoteText = std::make_unique<FirebaseRemoteCachedValue<std::string>>("notification_text", textText);
+    _remoteNightFrom = std::make_unique<FirebaseRemoteCachedValue<int>>("notification_night_from", nightFrom);
+    _remoteNightTo = std::make_unique<FirebaseRemoteCachedValue<int>>("notification_night_to", nightTo);
+    _remoteTTSFirst = std::make_unique<FirebaseRemoteCachedValue<int>>("notification_timeshow_first", timeToShowFirst);
+    _remoteTTS = std::make_unique<FirebaseRemoteCachedValue<int>>("notification_timeshow", timeToShow);
 }
 
 std::string PushBase::Title() { return _remoteTitle->Value(); }
 std::string PushBase::Text() { return _remoteText->Value(); }
-int PushBase::NightFrom() { return _remoteNightFrom->Value(); }
-int PushBase::NightTo() { return _remoteNightTo->Value(); }
+int PushBase::NightFrom() { return NightHour(*_remoteNightFrom, nightFrom); }
+int PushBase::NightTo() { return NightHour(*_remoteNightTo, nightTo); }
 int PushBase::TimeToShowFirst() { return _remoteTTSFirst->Value(); }
 int PushBase::TimeToShow() { return _remoteTTS->Value(); }
+
+int PushBase::NightHour(FirebaseRemoteCachedValue<int>& remote, int fallback) {
+    const int hour = remote.Value();
+    if (hour >= 0 && hour <= 23) return hour;
+    Engine::Log::Warning("Push: remote '{}' is {}, not an hour of the day; {} is used", remote.Key(), hour, fallback);
+    return fallback;
+}
 
 std::string PushBase::FirstDeliveredKey() const { return fmt::format("p{}_d", id); }
 std::string PushBase::TimeSchedulledKey() const { return fmt::format("p{}_stime", id); }
@@ -67,7 +77,9 @@ bool PushBase::IsNightHour(int hour, int from, int to) {
 
 int PushBase::HoursToNightEnd(int hour, int from, int to) {
     if (!IsNightHour(hour, from, to)) return 0;
-    return ((to - hour) % 24 + 24) % 24;
+    // Wide: the hours may be any int.
+    const long long ahead = (static_cast<long long>(to) - hour) % 24;
+    return static_cast<int>((ahead + 24) % 24);
 }
 
 void PushBase::Log(const std::string& msg) const {

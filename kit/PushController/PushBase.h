@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/time/DateTime.h"
-#include "kit/OvUtils/RemoteValues/RemoteValues.h"
+#include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
 
 namespace OvKit {
 
@@ -21,7 +21,8 @@ public:
     int Id(int cntr) const { return cntr + id * 1000; }
     std::string Title();
     std::string Text();
-    // Hours 0-23: the night runs from NightFrom up to (not including) NightTo.
+    // Hours 0-23: the night runs from NightFrom up to (not including) NightTo. A remote value
+    // that is no hour of the day is logged and the code default is used.
     int NightFrom();
     int NightTo();
     // Hours.
@@ -50,14 +51,15 @@ public:
     int timeToShow = 48;
 
 protected:
-    std::unique_ptr<RemoteCachedValue<std::string>> _remoteTitle;
-    std::unique_ptr<RemoteCachedValue<std::string>> _remoteText;
-    std::unique_ptr<RemoteCachedValue<int>> _remoteNightFrom;
-    std::unique_ptr<RemoteCachedValue<int>> _remoteNightTo;
-    std::unique_ptr<RemoteCachedValue<int>> _remoteTTSFirst;
-    std::unique_ptr<RemoteCachedValue<int>> _remoteTTS;
+    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<std::string>> _remoteTitle;
+    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<std::string>> _remoteText;
+    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>> _remoteNightFrom;
+    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>> _remoteNightTo;
+    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>> _remoteTTSFirst;
+    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>> _remoteTTS;
 
 private:
+    static int NightHour(MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>& remote, int fallback);
     std::string FirstDeliveredKey() const;
     std::string TimeSchedulledKey() const;
 };

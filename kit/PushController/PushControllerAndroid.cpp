@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "kit/OvUtils/Coroutines/Coroutines.h"
 #include "kit/OvUtils/Prefs/PlayerPrefsManager.h"
+#include "kit/OvUtils/RemoteValues/RemoteValues.h"
 
 namespace OvKit {
 namespace {

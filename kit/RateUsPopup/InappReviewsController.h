@@ -7,9 +7,14 @@
 
 namespace OvKit {
 
+// Lets tests put the kit's process-wide state back between them.
+struct KitStateAccess;
+
 // Starts the store's in-app review flow: a ticket request, then the launch with it. Nothing
 // waits for or reads the player's rating.
 class InappReviewsController {
+    friend struct OvKit::KitStateAccess;
+
 public:
     static void Show();
 

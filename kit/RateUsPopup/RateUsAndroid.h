@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/time/DateTime.h"
-#include "kit/OvUtils/RemoteValues/RemoteValues.h"
+#include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
 #include "kit/RateUsPopup/IRateUs.h"
 
 namespace OvKit {
@@ -44,9 +44,9 @@ private:
     int _eventsCounter = 0;
     Engine::DateTime timeStart;
     Engine::DateTime timeNext;
-    RemoteCachedValue<int> _userPercentage;
-    RemoteCachedValue<int> _showAfterSeconds;
-    RemoteCachedValue<int> _showAfterEvents;
+    MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int> _userPercentage;
+    MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int> _showAfterSeconds;
+    MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int> _showAfterEvents;
 };
 
 }  // namespace OvKit

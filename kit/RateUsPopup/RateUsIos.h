@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/OvUtils/RemoteValues/RemoteValues.h"
+#include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
 #include "kit/RateUsPopup/IRateUs.h"
 
 namespace OvKit {
@@ -24,9 +24,9 @@ public:
 private:
     const RateUsPopupControllerSettings& _settings;
     ILogger& _logger;
-    RemoteCachedValue<bool> _showNativeEnabled;
+    MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<bool> _showNativeEnabled;
     // Hours on this platform.
-    RemoteCachedValue<int> _showNativeAfterHours;
+    MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int> _showNativeAfterHours;
 };
 
 }  // namespace OvKit

@@ -10,11 +10,15 @@
 
 namespace OvKit {
 
+// Lets tests put the kit's process-wide state back between them.
+struct KitStateAccess;
+
 struct RateUsPopupControllerSettings;
 
 // The rate-us service: a facade over the platform's prompt rules (RateUsAndroid here). Its
 // operations other than IsReady are used after the service's Start, from the game's screens.
 class RateUsPopupController final : public SingletonMonoless<RateUsPopupController> {
+    friend struct OvKit::KitStateAccess;
     friend class OvKit::SingletonMonoless<RateUsPopupController>;
 
 public:

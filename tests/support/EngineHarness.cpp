@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/systems/StandardSystems.h"
 
 namespace Testing {
@@ -24,6 +25,12 @@ TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
 }
+
+ResourceRoot::ResourceRoot(const std::filesystem::path& root) : previous_(Engine::Resources::Root()) {
+    Engine::Resources::SetRoot(root);
+}
+
+ResourceRoot::~ResourceRoot() { Engine::Resources::SetRoot(previous_); }
 
 EngineHarness::EngineHarness() : EngineHarness(Options{}) {}
 

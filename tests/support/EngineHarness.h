@@ -24,6 +24,18 @@ private:
     std::filesystem::path path_;
 };
 
+// Points resources at a folder for its lifetime; the root before it comes back afterwards.
+class ResourceRoot {
+public:
+    explicit ResourceRoot(const std::filesystem::path& root);
+    ~ResourceRoot();
+    ResourceRoot(const ResourceRoot&) = delete;
+    ResourceRoot& operator=(const ResourceRoot&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
 // Builds a headless engine with manual clocks and steps it with exact time.
 class EngineHarness {
 public:

@@ -1,5 +1,6 @@
 #include "kit/OvUtils/Coroutines/ConditionWaitActionQueue.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
 #include "kit/OvUtils/Coroutines/Coroutines.h"
 
@@ -28,6 +29,13 @@ void ConditionWaitActionQueue::InvokeOnReady(std::function<void()> action) {
     if (!_isWaitQueue) {
         routine_ = Coroutines::StartCoroutine(_WaitQueue(this));
     }
+}
+
+void ConditionWaitActionQueue::Clear() {
+    _queueRequests.clear();
+    // Without a runtime there is no routine left to stop.
+    if (_isWaitQueue && Engine::Runtime::TryCurrent()) Coroutines::StopCoroutine(routine_);
+    _isWaitQueue = false;
 }
 
 Engine::Routine ConditionWaitActionQueue::_WaitQueue(ConditionWaitActionQueue* queue) {

@@ -21,6 +21,8 @@ public:
     // failure. Call right after construction.
     ConditionWaitActionQueue& CheckConditionEverytime();
     void InvokeOnReady(std::function<void()> action);
+    // Drops every queued action unrun and stops polling.
+    void Clear();
 
     std::size_t QueuedCount() const { return _queueRequests.size(); }
     bool IsWaiting() const { return _isWaitQueue; }

@@ -12,7 +12,9 @@ void BigIntegerHandler::PreparePostfixes() {
 }
 
 std::string BigIntegerHandler::GetPostfix(int cnt) const {
-    if (cnt >= 0 && cnt < static_cast<int>(_postfixes.size())) return _postfixes[static_cast<std::size_t>(cnt)];
+    // No group count is negative: such a count has no suffix.
+    if (cnt < 0) return "";
+    if (cnt < static_cast<int>(_postfixes.size())) return _postfixes[static_cast<std::size_t>(cnt)];
     switch (cnt) {
         case 0: return "";
         case 1: return "k";

@@ -12,17 +12,6 @@
 namespace OvKit {
 namespace {
 
-ConditionWaitActionQueue& WaitQueue() {
-    // Kept for the process: its polling routine points at it.
-    static auto* waitQueue = [] {
-        auto* queue = new ConditionWaitActionQueue([] { return OvNetworking::isInternetConnectionAvailable(); },
-                                                   OvNetworking::WAIT_DELAY);
-        queue->CheckConditionEverytime();
-        return queue;
-    }();
-    return *waitQueue;
-}
-
 Engine::HttpResponse BlockingGet(const std::string& uri, bool withUserAgent) {
     Engine::HttpRequest request = Engine::HttpRequest::Get(uri);
     if (withUserAgent) request.headers.emplace_back("User-Agent", OvNetworking::USER_AGENT);
@@ -44,6 +33,17 @@ Engine::HttpResponse BlockingGet(const std::string& uri, bool withUserAgent) {
 }
 
 }  // namespace
+
+ConditionWaitActionQueue& OvNetworking::WaitQueue() {
+    // Kept for the process: its polling routine points at it.
+    static auto* waitQueue = [] {
+        auto* queue = new ConditionWaitActionQueue([] { return OvNetworking::isInternetConnectionAvailable(); },
+                                                   OvNetworking::WAIT_DELAY);
+        queue->CheckConditionEverytime();
+        return queue;
+    }();
+    return *waitQueue;
+}
 
 bool OvNetworking::isInternetConnectionAvailable() { return Engine::Network::IsReachable(); }
 

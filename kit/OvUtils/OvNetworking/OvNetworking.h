@@ -8,8 +8,14 @@
 
 namespace OvKit {
 
+class ConditionWaitActionQueue;
+// Lets tests put the kit's process-wide state back between them.
+struct KitStateAccess;
+
 // Whether the device reports a network, and a shared queue of actions waiting for one.
 class OvNetworking {
+    friend struct OvKit::KitStateAccess;
+
 public:
     // Seconds of game time between checks while waiting for a network.
     static constexpr float WAIT_DELAY = 5.0f;
@@ -31,6 +37,9 @@ public:
     static Engine::HttpResponse Download(const std::string& uri);
     static std::string DownloadString(const std::string& uri);
     static Engine::Bytes DownloadBytes(const std::string& uri);
+
+private:
+    static ConditionWaitActionQueue& WaitQueue();
 };
 
 // A facade over OvNetworking's two operations.

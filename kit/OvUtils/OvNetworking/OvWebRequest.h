@@ -15,6 +15,9 @@ class Component;
 
 namespace OvKit {
 
+// Lets tests put the kit's process-wide state back between them.
+struct KitStateAccess;
+
 // One GET or POST with a bounded number of attempts, run as frame-stepped routines. Success
 // hands over the response body; failure calls a plain callback without details. Attempts are
 // 0.5 s of game time apart; a 400 or 404 ends them at once. Make one per request:
@@ -23,6 +26,8 @@ namespace OvKit {
 //
 // The running routines keep the request alive; nothing else needs to hold it.
 class OvWebRequest : public std::enable_shared_from_this<OvWebRequest> {
+    friend struct OvKit::KitStateAccess;
+
 public:
     using Headers = std::vector<std::pair<std::string, std::string>>;
     static constexpr bool IS_WAIT_AND_TRYAGAIN_ON_THROTTLED_CONNECTION = false;

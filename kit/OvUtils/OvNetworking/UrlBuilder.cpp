@@ -8,7 +8,7 @@
 #include "engine/http/Url.h"
 #include "engine/log/Log.h"
 #include "kit/OvUtils/OvNetworking/OvNetworkingSettings.h"
-#include "kit/OvUtils/RemoteValues/RemoteValues.h"
+#include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
 
 namespace OvKit {
 namespace {
@@ -62,7 +62,7 @@ std::string UrlBuilder::API_BASE_URL_DEFAULT() { return OvNetworkingSettings::i(
 
 std::string UrlBuilder::ApiBaseUrl() {
     // A fresh cached value on every read, so a newer fetch or cache is always seen.
-    RemoteCachedValue<std::string> apiBaseURL(API_BASE_URL, API_BASE_URL_DEFAULT());
+    MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<std::string> apiBaseURL(API_BASE_URL, API_BASE_URL_DEFAULT());
     return UsableBaseUrl(apiBaseURL.Value(), API_BASE_URL_DEFAULT());
 }
 

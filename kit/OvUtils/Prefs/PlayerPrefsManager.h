@@ -8,6 +8,9 @@
 
 namespace OvKit {
 
+// Lets tests put the kit's process-wide state back between them.
+struct KitStateAccess;
+
 // The kit's typed front end to the preference store. Every key k is stored as "__" + k (a
 // date-time as "__" + k + "_dt"); setters never flush, only Save writes the store to disk.
 class PlayerPrefsManager {
@@ -49,6 +52,8 @@ public:
 
 // PlayerPrefsManager with a per-process cache of bool values (never cleared).
 class PlayerPrefsManagerCached {
+    friend struct OvKit::KitStateAccess;
+
 public:
     static void SetInt(const std::string& k, int value) { PlayerPrefsManager::SetInt(k, value); }
     static int GetInt(const std::string& k, int defaultValue) { return PlayerPrefsManager::GetInt(k, defaultValue); }

@@ -7,23 +7,21 @@ namespace {
 
 IRemoteValueSource* source = nullptr;
 
-// Made on first use and kept for the process: their polling routines point at them.
-ConditionWaitActionQueue& WhenInited() {
+}  // namespace
+
+ConditionWaitActionQueue& RemoteValues::WhenInited() {
     static auto* queue = new ConditionWaitActionQueue([] { return RemoteValues::IsUpdated(); });
     return *queue;
 }
 
-ConditionWaitActionQueue& OnServicesReady() {
+ConditionWaitActionQueue& RemoteValues::OnServicesReady() {
     static auto* queue = new ConditionWaitActionQueue([] { return RemoteValues::IsServicesReady(); });
     return *queue;
 }
 
-}  // namespace
-
 void RemoteValues::SetSource(IRemoteValueSource* newSource) { source = newSource; }
 IRemoteValueSource* RemoteValues::Source() { return source; }
 bool RemoteValues::IsUpdated() { return source && source->IsUpdated(); }
-std::int64_t RemoteValues::FetchStamp() { return source ? source->FetchStamp() : 0; }
 bool RemoteValues::IsServicesReady() { return source && source->IsServicesReady(); }
 
 void RemoteValues::ExecuteWhenInited(std::function<void()> action) { WhenInited().InvokeOnReady(std::move(action)); }

@@ -9,11 +9,16 @@
 
 namespace OvKit {
 
+// Lets tests put the kit's process-wide state back between them.
+struct KitStateAccess;
+
 // A scene component of which one copy exists, kept across scene loads. `instance` finds it in
 // the loaded scenes, else makes it from the template at "<Type>/<Type>", else creates it on a new
 // object named after the type. A second copy destroys its whole object.
 template <class T>
 class SingletonMono : public Engine::Component {
+    friend struct OvKit::KitStateAccess;
+
 public:
     static T* instance() {
         if (_isInited && !_instance) _isInited = false;  // its object is gone without a destroy notice

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Delegate.h"
 #include "engine/routines/Routine.h"
@@ -22,6 +23,10 @@ public:
 // Creation: construct, Awake, subscribe Update, FixedUpdate, OnApplicationPause,
 // OnApplicationFocus, OnApplicationQuit (in that order), AwakeSingleton, schedule Start for the
 // next frame, and only then publish `instance`.
+//
+// A service is never deleted: work it handed out (delayed actions, routines, subscriptions) may
+// reach it at any later time. One whose creation fails, or that is disposed, loses its relay
+// subscriptions and stays unpublished, kept alive for the rest of the process.
 template <class T>
 class SingletonMonoless : public ISingletonMonoless {
 public:
@@ -34,18 +39,21 @@ public:
         try {
             static_cast<SingletonMonoless&>(*service).Init();
         } catch (...) {
-            static_cast<SingletonMonoless&>(*service).Unsubscribe();
-            delete service;
+            auto& failed = static_cast<SingletonMonoless&>(*service);
+            failed.Unsubscribe();
+            failed.Retire();
             throw;
         }
         _instance = service;
     }
 
-    // Runs OnDestroy, drops the subscriptions and clears `instance`. Nothing in the kit calls it.
+    // Runs OnDestroy, drops the subscriptions and clears `instance`; the object stays alive.
+    // Nothing in the kit calls it.
     void Dispose() {
         OnDestroy();
         Unsubscribe();
         if (_instance == static_cast<T*>(this)) _instance = nullptr;
+        Retire();
     }
 
 protected:
@@ -101,7 +109,15 @@ private:
     }
     Engine::Action QuitDelegate() { return Engine::Action::Bind<&SingletonMonoless::CallQuit>(this); }
 
+    void Retire() {
+        // Never destroyed, so the services it holds stay reachable until the process ends.
+        static auto* retired = new std::vector<T*>();
+        if (!retired_) retired->push_back(static_cast<T*>(this));
+        retired_ = true;
+    }
+
     bool subscribed_ = false;
+    bool retired_ = false;
     static inline T* _instance = nullptr;
 };
 

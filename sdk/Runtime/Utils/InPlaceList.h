@@ -21,7 +21,8 @@ namespace MorvaneSDK::Utils {
 // A removal leaves an empty entry behind, skipped by walks and searches, and the empties are
 // squeezed out once they are half the list and no walk runs: removing one of a thousand
 // receivers costs a search, not a shift of the rest. Entries are never empty themselves.
-// Main thread only.
+// Searches go through buckets of entries by identity hash and compare by equality, so entries
+// whose hashes collide stay distinct. Main thread only.
 template <class E>
 class InPlaceList {
 public:
@@ -31,28 +32,39 @@ public:
 
     std::size_t Count() const { return entries_.size() - removed_; }
     bool Empty() const { return Count() == 0; }
-    bool Contains(const E& entry) const { return CountOf(entry) > 0; }
+    bool Contains(const E& entry) const {
+        auto bucket = buckets_.find(Hash(entry));
+        if (bucket == buckets_.end()) return false;
+        return std::any_of(bucket->second.begin(), bucket->second.end(),
+                           [&](std::size_t index) { return entries_[index] == entry; });
+    }
 
     void Append(E entry) {
         Squeeze();
-        ++counts_[Hash(entry)];
+        buckets_[Hash(entry)].push_back(entries_.size());
         entries_.push_back(std::move(entry));
     }
 
     // Removes the first entry equal to the given one; false when there is none.
     bool RemoveFirst(const E& entry) {
-        if (CountOf(entry) == 0) return false;
-        auto it = std::find(entries_.begin() + static_cast<std::ptrdiff_t>(head_), entries_.end(), entry);
-        if (it == entries_.end()) return false;
-        EraseAt(static_cast<std::size_t>(it - entries_.begin()));
+        auto bucket = buckets_.find(Hash(entry));
+        if (bucket == buckets_.end()) return false;
+        std::vector<std::size_t>& indices = bucket->second;
+        auto it = std::find_if(indices.begin(), indices.end(), [&](std::size_t index) { return entries_[index] == entry; });
+        if (it == indices.end()) return false;
+        const std::size_t index = *it;
+        indices.erase(it);
+        if (indices.empty()) buckets_.erase(bucket);
+        entries_[index] = E{};
+        ++removed_;
+        Squeeze();
         return true;
     }
 
     void Clear() {
         entries_.clear();
-        counts_.clear();
+        buckets_.clear();
         removed_ = 0;
-        head_ = 0;
         for (std::size_t* cursor : cursors_) *cursor = 0;
     }
 
@@ -81,32 +93,20 @@ private:
         if constexpr (std::is_pointer_v<E>) return std::hash<const void*>{}(entry);
         else return entry.IdentityHash();
     }
-    // How many entries may equal this one (entries of equal hash): 0 means none does.
-    std::size_t CountOf(const E& entry) const {
-        auto it = counts_.find(Hash(entry));
-        return it == counts_.end() ? 0 : it->second;
-    }
-
-    void EraseAt(std::size_t index) {
-        if (auto it = counts_.find(Hash(entries_[index])); it != counts_.end() && --it->second == 0) counts_.erase(it);
-        entries_[index] = E{};
-        ++removed_;
-        while (head_ < entries_.size() && entries_[head_] == E{}) ++head_;
-        Squeeze();
-    }
-
-    // Only between walks: a walk's cursor indexes the list as it stands.
+    // Only between walks: a walk's cursor indexes the list as it stands. The buckets are indexed
+    // afresh, which the removals since the last squeeze pay for.
     void Squeeze() {
         if (!cursors_.empty() || removed_ == 0 || removed_ * 2 < entries_.size()) return;
         std::erase(entries_, E{});
         removed_ = 0;
-        head_ = 0;
+        buckets_.clear();
+        for (std::size_t index = 0; index < entries_.size(); ++index) buckets_[Hash(entries_[index])].push_back(index);
     }
 
     std::vector<E> entries_;
     std::size_t removed_ = 0;  // empty entries left by removals
-    std::size_t head_ = 0;     // entries before it are all empty
-    std::unordered_map<std::size_t, std::size_t> counts_;  // entries per identity hash
+    // Identity hash to the indexes of the entries with that hash, in list order.
+    std::unordered_map<std::size_t, std::vector<std::size_t>> buckets_;
     std::vector<std::size_t*> cursors_;  // one per walk in progress, innermost last
 };
 

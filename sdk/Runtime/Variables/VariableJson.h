@@ -32,42 +32,9 @@ inline bool Read(const Engine::Json& j, bool& out) {
 }
 
 template <class T>
-requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) bool Read(const Engine::Json& j, T& out) {
-    using Limits = std::numeric_limits<T>;
-    if (j.is_number_unsigned()) {
-        const auto v = j.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(Limits::max())) return false;
-        out = static_cast<T>(v);
-        return true;
-    }
-    if (j.is_number_integer()) {
-        const auto v = j.get<std::int64_t>();
-        if constexpr (std::is_unsigned_v<T>) {
-            if (v < 0 || static_cast<std::uint64_t>(v) > static_cast<std::uint64_t>(Limits::max())) return false;
-        } else {
-            if (v < static_cast<std::int64_t>(Limits::min()) || v > static_cast<std::int64_t>(Limits::max()))
-                return false;
-        }
-        out = static_cast<T>(v);
-        return true;
-    }
-    if (j.is_number_float()) {
-        // Only whole numbers that fit; never a cast of a NaN or out-of-range double.
-        const double v = j.get<double>();
-        if (!std::isfinite(v) || v != std::trunc(v)) return false;
-        if (v < static_cast<double>(Limits::min()) || v >= std::ldexp(1.0, Limits::digits)) return false;
-        out = static_cast<T>(v);
-        return true;
-    }
-    return false;
-}
-
-template <class T>
-requires std::is_floating_point_v<T>
+requires((std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_floating_point_v<T>)
 bool Read(const Engine::Json& j, T& out) {
-    if (!j.is_number()) return false;
-    out = static_cast<T>(j.get<double>());
-    return true;
+    return Engine::JsonUtil::ReadNumber(j, out);
 }
 
 inline bool Read(const Engine::Json& j, std::string& out) {
@@ -84,14 +51,11 @@ inline bool Read(const Engine::Json& j, std::optional<std::string>& out) {
 
 namespace detail {
 inline bool Floats(const Engine::Json& j, std::initializer_list<std::pair<const char*, float*>> fields) {
+    // The fields belong to the caller's copy, which is kept only when every member reads.
     if (!j.is_object()) return false;
     for (const auto& [name, field] : fields) {
         auto it = j.find(name);
-        if (it != j.end() && !it->is_number()) return false;
-    }
-    for (const auto& [name, field] : fields) {
-        auto it = j.find(name);
-        if (it != j.end()) *field = static_cast<float>(it->get<double>());
+        if (it != j.end() && !Engine::JsonUtil::ReadNumber(*it, *field)) return false;
     }
     return true;
 }

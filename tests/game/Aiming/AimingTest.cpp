@@ -66,57 +66,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, AimClamp, ::testing::ValuesIn(AllAims()), [](con
     return std::string(info.param.variant == GameVariant::NewFeature ? "NewFeature_" : "Legacy_") + info.param.aim.name;
 });
 
-TEST(ShootHandler, RefusesAReleaseOverTheInGameHeader) {
+namespace {
+
+// A release the shooter must refuse: the case acts on a playable game and checks what it can see
+// at once; ten frames later no volley has started beyond the case's own, and no ball flies.
+struct RefusedRelease {
+    const char* name;
+    void (*act)(GameHarness& game);
+    int volleys;  // sequences started in the whole case
+};
+
+const RefusedRelease kRefusedReleases[] = {
+    {"OverTheInGameHeader",
+     [](GameHarness& game) {
+         const float x = static_cast<float>(Engine::Screen::Width()) * 0.5f;
+         const float y = static_cast<float>(Engine::Screen::Height()) - 10.0f;
+         game.Input().Press({x, y}).Release();
+         game.Step();
+         EXPECT_TRUE(game.Launcher().IsClickUI());
+         EXPECT_FALSE(game.Launcher().isShotAllowed());
+         EXPECT_FALSE(game.Assets().isAiming->Value()) << "no arrow over UI";
+     },
+     0},
+    {"BelowTheLauncherLine",
+     [](GameHarness& game) {
+         const Engine::Vector3 launcher = game.Launcher().transform().Position();
+         game.Input().Press(game.ScreenPoint({launcher.x + 1.0f, launcher.y - 0.4f}));
+         game.Step();
+         EXPECT_FALSE(game.Assets().isAiming->Value());
+         game.Input().Release();
+     },
+     0},
+    {"WhenTheGameIsNotRunning",
+     [](GameHarness& game) {
+         game.Manager().GameOver();
+         game.PressAndRelease(game.AimPoint(10.0f));
+     },
+     0},
+    {"ASecondReleaseWhileBallsFly",
+     [](GameHarness& game) {
+         game.PressAndRelease(game.AimPoint(10.0f));
+         game.StepUntil(10, [&] { return game.Balls().HasActiveBalls(); }, "the ball flies");
+         game.PressAndRelease(game.AimPoint(-10.0f));
+         game.StepFrames(5);
+         ASSERT_TRUE(game.WaitUntilTurnOver());
+     },
+     1},
+};
+
+class ShootHandlerRefuses : public ::testing::TestWithParam<RefusedRelease> {};
+
+}  // namespace
+
+TEST_P(ShootHandlerRefuses, ARelease) {
+    const RefusedRelease& c = GetParam();
     GameHarness game;
     game.WaitUntilPlayable();
     EventCounter started(game.Assets().shootingSequenceStarted);
-    const float x = static_cast<float>(Engine::Screen::Width()) * 0.5f;
-    const float y = static_cast<float>(Engine::Screen::Height()) - 10.0f;
-    game.Input().Press({x, y}).Release();
-    game.Step();
-    EXPECT_TRUE(game.Launcher().IsClickUI());
-    EXPECT_FALSE(game.Launcher().isShotAllowed());
-    EXPECT_FALSE(game.Assets().isAiming->Value()) << "no arrow over UI";
+    c.act(game);
     game.StepFrames(10);
-    EXPECT_EQ(started.Count(), 0);
+    EXPECT_EQ(started.Count(), c.volleys);
     EXPECT_FALSE(game.Balls().HasActiveBalls());
 }
 
-TEST(ShootHandler, RefusesAReleaseBelowTheLauncherLine) {
-    GameHarness game;
-    game.WaitUntilPlayable();
-    EventCounter started(game.Assets().shootingSequenceStarted);
-    const Engine::Vector3 launcher = game.Launcher().transform().Position();
-    game.Input().Press(game.ScreenPoint({launcher.x + 1.0f, launcher.y - 0.4f}));
-    game.Step();
-    EXPECT_FALSE(game.Assets().isAiming->Value());
-    game.Input().Release();
-    game.StepFrames(10);
-    EXPECT_EQ(started.Count(), 0);
-}
-
-TEST(ShootHandler, RefusesAReleaseWhenTheGameIsNotRunning) {
-    GameHarness game;
-    game.WaitUntilPlayable();
-    EventCounter started(game.Assets().shootingSequenceStarted);
-    game.Manager().GameOver();
-    game.PressAndRelease(game.AimPoint(10.0f));
-    game.StepFrames(10);
-    EXPECT_EQ(started.Count(), 0);
-}
-
-TEST(ShootHandler, RefusesASecondReleaseWhileBallsFly) {
-    GameHarness game;
-    game.WaitUntilPlayable();
-    EventCounter started(game.Assets().shootingSequenceStarted);
-    game.PressAndRelease(game.AimPoint(10.0f));
-    game.StepUntil(10, [&] { return game.Balls().HasActiveBalls(); }, "the ball flies");
-    game.PressAndRelease(game.AimPoint(-10.0f));
-    game.StepFrames(5);
-    ASSERT_TRUE(game.WaitUntilTurnOver());
-    game.StepFrames(5);
-    EXPECT_EQ(started.Count(), 1);
-}
+INSTANTIATE_TEST_SUITE_P(Cases, ShootHandlerRefuses, ::testing::ValuesIn(kRefusedReleases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShootHandler, AimingFlagFollowsTheHeldFingerInTheField) {
     GameHarness game;

@@ -1,28 +1,98 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Asset.h"
 #include "game/GameAssets/GameAssets.h"
+#include "game/Scripts/Settings/AdvertisementSettings.h"
 #include "game/Scripts/Settings/ColorsSettings.h"
 #include "game/Scripts/Settings/PointerSettings.h"
 #include "game/Scripts/Settings/ShopSettings.h"
 #include "game/Scripts/Settings/SkinSettings.h"
+#include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
 using Ricolith::GameAssets;
 
-TEST(GameAssets, SettingsComeFromTheAssetFiles) {
+TEST(GameAssets, SettingsComeFromTheShippedAssetFiles) {
+    // The shipped values that differ from the code defaults.
     const GameAssets& a = GameAssets::Get();
-    EXPECT_FLOAT_EQ(a.pointerSettings->DefaultMaxAimingAngle(), 75.0f);
-    EXPECT_EQ(a.pointerSettings->DefaultTrajectoryLineCount(), 1);
-    EXPECT_TRUE(a.pointerSettings->UseExponentialBallSpeed());
-    EXPECT_FLOAT_EQ(a.pointerSettings->SpeedIncreasePercentagePerSecond(), 0.35f);
     EXPECT_EQ(a.skinSettings->SkinDefaultValue(), 1);
     ASSERT_EQ(a.skinSettings->SkinDescriptions().size(), 2u);
-    EXPECT_TRUE(a.skinSettings->UseForcedSkin());
+    EXPECT_EQ(a.skinSettings->SkinDescriptions()[1].sceneName, "GameplayNewFeature");
+    EXPECT_EQ(a.advertisementSettings->DefaultRewardVideoExtraBallCount(), 3);
+    EXPECT_TRUE(a.colorsSettings->UseBackgroundColorGradient());
     EXPECT_EQ(a.shopSettings->GetDefaultSkinName(), "ball_default");
-    EXPECT_EQ(a.shopSettings->ShopItemToUsePlayerPrefString(), "SHOPITEMTOUSE");
+    EXPECT_EQ(a.shopSettings->BallSkinVisuals().size(), 12u);
     EXPECT_EQ(&GameAssets::Get(), &a) << "made once";
     EXPECT_EQ(a.newGameSessionRequested, &Engine::Assets::Get<Ricolith::GameEvent>("newGameSessionRequested"));
+}
+
+// Every field of every settings asset is read from its file: the files hold values that differ
+// from each code default.
+TEST(GameAssets, EverySettingsFieldIsReadFromItsFile) {
+    Testing::TempDir dir;
+    const Testing::ResourceRoot root(dir.Path());
+    std::filesystem::create_directories(dir.Path() / "Settings");
+    const auto write = [&](const char* name, const char* json) {
+        std::ofstream(dir.Path() / "Settings" / (std::string(name) + ".json")) << json;
+    };
+    write("PointerSettings", R"({"_forceUseLocalMaxAimingAngle": true, "_remoteMaxAimAngleKey": "aim_key",
+        "_defaultMaxAimingAngle": 60.5, "_forceUseLocalTrajectoryLineCount": true,
+        "_remoteTrajectoryLineCountKey": "lines_key", "_defaultTrajectoryLineCount": 3,
+        "_useExponentialBallSpeed": false, "_speedIncreasePercentagePerSecond": 12.0})");
+    write("SkinSettings", R"({"_forceUseLocalSaveProgressOnMainMenu": true,
+        "_useSavedProgressOnBackToMainMenuDefaultValue": false, "_useSavedProgressOnBackToMainMenuKey": "progress_key",
+        "_remoteSkinKey": "skin_key", "_skinDefaultValue": 4, "_useForcedSkin": false,
+        "_skinDescriptions": [{"id": 4, "sceneName": "SceneFour", "newFeatureScene": true}]})");
+    write("AdvertisementSettings", R"({"_rewardVideoExtraBallKey": "balls_key", "_defaultRewardVideoExtraBallCount": 6})");
+    write("ColorsSettings", R"({"_blocksColorGradient": {"mode": "Fixed", "colorKeys": [{"color": "#FF0000", "time": 1.0}]},
+        "_useBackgroundColorGradient": true, "_backgroundColorPerLevel": 5,
+        "_backgroundColorGradient": {"mode": "Fixed", "colorKeys": [{"color": "#00FF00", "time": 1.0}]}})");
+    write("ShopSettings", R"({"_defaultSkinCost": 350, "_ballSkinNames": ["a", "b"], "_ballSkinColors": ["", "#112233"]})");
+
+    using Engine::Assets;
+    const auto& pointer = Assets::LoadJson<Ricolith::PointerSettings>("testPointer", "Settings/PointerSettings");
+    EXPECT_TRUE(pointer._forceUseLocalMaxAimingAngle);
+    EXPECT_EQ(pointer.RemoteMaxAimAngleKey(), "aim_key");
+    EXPECT_FLOAT_EQ(pointer.DefaultMaxAimingAngle(), 60.5f);
+    EXPECT_TRUE(pointer._forceUseLocalTrajectoryLineCount);
+    EXPECT_EQ(pointer.RemoteTrajectoryLineCountKey(), "lines_key");
+    EXPECT_EQ(pointer.DefaultTrajectoryLineCount(), 3);
+    EXPECT_FALSE(pointer.UseExponentialBallSpeed());
+    EXPECT_FLOAT_EQ(pointer.SpeedIncreasePercentagePerSecond(), 0.12f);
+
+    const auto& skin = Assets::LoadJson<Ricolith::SkinSettings>("testSkin", "Settings/SkinSettings");
+    EXPECT_TRUE(skin._forceUseLocalSaveProgressOnMainMenu);
+    EXPECT_FALSE(skin.UseSavedProgressOnBackToMainMenu());
+    EXPECT_EQ(skin.UseSavedProgressOnBackToMainMenuKey(), "progress_key");
+    EXPECT_EQ(skin.RemoteSkinKey(), "skin_key");
+    EXPECT_EQ(skin.SkinDefaultValue(), 4);
+    EXPECT_FALSE(skin._useForcedSkin);
+    ASSERT_EQ(skin.SkinDescriptions().size(), 1u);
+    EXPECT_EQ(skin.SkinDescriptions()[0].id, 4);
+    EXPECT_EQ(skin.SkinDescriptions()[0].sceneName, "SceneFour");
+    EXPECT_TRUE(skin.SkinDescriptions()[0].newFeatureScene);
+
+    const auto& ads = Assets::LoadJson<Ricolith::AdvertisementSettings>("testAds", "Settings/AdvertisementSettings");
+    EXPECT_EQ(ads.RewardVideoExtraBallKey(), "balls_key");
+    EXPECT_EQ(ads.DefaultRewardVideoExtraBallCount(), 6);
+
+    const auto& colors = Assets::LoadJson<Ricolith::ColorsSettings>("testColors", "Settings/ColorsSettings");
+    EXPECT_EQ(colors.BlocksColorGradient().Mode(), Engine::GradientMode::Fixed);
+    EXPECT_FLOAT_EQ(colors.BlocksColorGradient().Evaluate(0.5f).g, 0.0f);
+    EXPECT_TRUE(colors.UseBackgroundColorGradient());
+    EXPECT_EQ(colors.BackgroundColorPerLevel(), 5);
+    EXPECT_FLOAT_EQ(colors.BackgroundColorGradient().Evaluate(0.5f).g, 1.0f);
+
+    const auto& shop = Assets::LoadJson<Ricolith::ShopSettings>("testShop", "Settings/ShopSettings");
+    EXPECT_EQ(shop._defaultSkinCost, 350);
+    EXPECT_EQ(shop.GetSkinCost(0), 350);
+    EXPECT_EQ(shop._ballSkinNames, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(shop._ballSkinColors, (std::vector<std::string>{"", "#112233"}));
 }
 
 TEST(SkinSettings, AnswersTheVariantByTheActiveId) {

@@ -56,7 +56,7 @@ public:
         score = &engine.Scene().CreateObject("ScoreHandler").AddComponent<ScoreHandler>();
         score->_specialPointsChanged = &coinsVariable;
         handler = std::make_unique<ShopItemsHandler>(&settings, &newSkinUnlocked, &shopItemToUse);
-        notEnough.AddListener([this] { ++notEnoughRaises; });
+        notEnough.AddListener(countNotEnough);
         for (const auto& skin : handler->GetSkinParameters()) {
             auto& cell = engine.Scene().CreateObject("Cell").AddComponent<ShopItemView>();
             cell._notEnoughCoinsForPurchaseSkin = &notEnough;
@@ -66,6 +66,10 @@ public:
             cells.push_back(&cell);
         }
     }
+    // The event is an asset of the process: the counter must not outlive the model.
+    ~ShopModel() { notEnough.RemoveListener(countNotEnough); }
+    ShopModel(const ShopModel&) = delete;
+    ShopModel& operator=(const ShopModel&) = delete;
 
     ShopSettings& settings = Engine::Assets::Get<ShopSettings>("TestShopSettings");
     Ricolith::GameEvent& notEnough = Engine::Assets::Get<Ricolith::GameEvent>("notEnoughCoinsForPurchaseSkin");
@@ -76,6 +80,9 @@ public:
     std::unique_ptr<ShopItemsHandler> handler;
     std::vector<ShopItemView*> cells;
     int notEnoughRaises = 0;
+
+private:
+    const Engine::Action countNotEnough{[this] { ++notEnoughRaises; }};
 };
 
 TEST(ShopSettings, PricesGrowWithTheShopIndex) {

@@ -48,6 +48,9 @@ GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options) : options_(std::move(options)), engine_(EngineOptions(options_)) {
     Engine::Screen::Reset();
+    // The clamp rectangle is measured once per process; each harness stands for a new process.
+    Ricolith::GameBounds::isWorldPosSet = false;
+    Ricolith::GameBounds::isClamped = false;
     input_ = &Engine::InputSystem::Install(engine_.Runtime()).Scripted();
     OvKit::AppInit::InitializeServices({
         {"AdNetworksManager", &AdNetworksManager::InitializeService},

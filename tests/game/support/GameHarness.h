@@ -9,6 +9,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 #include "engine/math/Vector2.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 class AdNetworksManager;
@@ -102,6 +103,8 @@ public:
 private:
     Options options_;
     EngineHarness engine_;
+    // After the engine, so that the kit's services are disposed while it still runs.
+    KitState kit_;
     Engine::ScriptedInput* input_ = nullptr;
 };
 

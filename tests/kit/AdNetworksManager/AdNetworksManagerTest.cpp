@@ -13,6 +13,7 @@
 #include "kit/AdNetworksManager/EarlyInters.h"
 #include "kit/ConfigManager/AppInit.h"
 #include "kit/MobileNativePopups/MobileNativePopupsController.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -35,6 +36,7 @@ protected:
     const Engine::DialogRequest* Dialog() { return Engine::DialogOverlay::Current().CurrentDialog(); }
 
     Testing::EngineHarness engine;
+    Testing::KitState kit;
 };
 
 TEST_F(AdsFixture, NeverInitialisedKeepsQueuedActionsAndAnswersFalse) {

@@ -1,13 +1,19 @@
+#include <algorithm>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "kit/OvUtils/Coroutines/Coroutines.h"
 #include "engine/resources/Resources.h"
 #include "kit/ConfigManager/AppInit.h"
 #include "kit/OvUtils/Singleton/SingletonMonoless.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -64,6 +70,32 @@ class Failing final : public Recording<Failing> {
 protected:
     void AwakeSingleton() override { throw std::runtime_error("cannot start"); }
 };
+// Hands out work that points at it (a delayed action, a routine, a scene-loaded subscription),
+// then fails.
+class HandsOutWorkThenFails final : public Recording<HandsOutWorkThenFails> {
+    friend class OvKit::SingletonMonoless<HandsOutWorkThenFails>;
+
+protected:
+    void Awake() override {
+        Recording::Awake();
+        OvKit::Coroutines::ActionDelayed([this] { journal.push_back(Name() + ".delayed:" + state_); });
+        StartCoroutine(Later(this));
+        Engine::Runtime::Current().Scenes().AddSceneLoaded(
+            Engine::Delegate<void(Engine::Scene&)>::Bind<&HandsOutWorkThenFails::OnSceneLoaded>(this));
+    }
+    void AwakeSingleton() override { throw std::runtime_error("cannot start"); }
+
+private:
+    static Engine::Routine Later(HandsOutWorkThenFails* self) {
+        co_await Engine::NextFrame{};
+        co_await Engine::NextFrame{};
+        journal.push_back(self->Name() + ".routine:" + self->state_);
+    }
+    void OnSceneLoaded(Engine::Scene&) { journal.push_back(Name() + ".sceneLoaded:" + state_); }
+
+    std::string state_ = "alive";
+};
+
 class Last final : public Recording<Last> {
     friend class OvKit::SingletonMonoless<Last>;
 };
@@ -80,12 +112,26 @@ std::vector<OvKit::ServiceType> Registry(bool withFailing) {
 class AppInitTest : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
+    // This file's services are unknown to the kit's state: they go here, while the engine runs.
+    void TearDown() override {
+        Dispose<ServicesInitializer>();
+        Dispose<First>();
+        Dispose<Second>();
+        Dispose<Failing>();
+        Dispose<HandsOutWorkThenFails>();
+        Dispose<Last>();
+    }
+    template <class T>
+    static void Dispose() {
+        if (T* service = T::instance()) service->Dispose();
+    }
     void UseDisabled(const std::string& list) {
         std::ofstream(assets.Path() / "Configs.json")
             << R"({"configScriptable":{"singletonMonolessSettings":{"controllersDisabled":)" << list << "}}}";
         Engine::Resources::SetRoot(assets.Path());
     }
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Testing::TempDir assets;
 };
 
@@ -138,6 +184,26 @@ TEST_F(AppInitTest, AFailingServiceEndsTheBootstrapAndTheOthersRun) {
     engine.Step();
     EXPECT_NE(std::find(journal.begin(), journal.end(), "Second.Start"), journal.end());
     EXPECT_EQ(std::find(journal.begin(), journal.end(), "Failing.Start"), journal.end());
+}
+
+TEST_F(AppInitTest, AServiceWhoseCreationFailsStaysAliveForTheWorkItHandedOut) {
+    UseDisabled("[]");
+    Testing::LogCapture log;
+    AppInit::InitializeServices({{"First", &First::InitializeService},
+                                 {"HandsOutWorkThenFails", &HandsOutWorkThenFails::InitializeService},
+                                 {"Last", &Last::InitializeService}});
+    EXPECT_FALSE(AppInit::IsInited());
+    EXPECT_EQ(HandsOutWorkThenFails::instance(), nullptr) << "never published";
+    EXPECT_EQ(Last::instance(), nullptr);
+    journal.clear();
+    engine.StepFrames(3);
+    engine.Runtime().Scenes().Register("Empty", [](Engine::Scene&) {});
+    engine.Runtime().Scenes().LoadScene("Empty");
+    for (const char* work : {"HandsOutWorkThenFails.delayed:alive", "HandsOutWorkThenFails.routine:alive",
+                             "HandsOutWorkThenFails.sceneLoaded:alive"})
+        EXPECT_NE(std::find(journal.begin(), journal.end(), work), journal.end()) << work;
+    EXPECT_EQ(std::find(journal.begin(), journal.end(), "HandsOutWorkThenFails.FirstUpdate"), journal.end())
+        << "it hears no frame notices";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -37,6 +38,7 @@ Engine::EventSystem& EventSystemOf(Engine::Scene& scene) {
 TEST(DragTresholdFixer, AdjustsEachEventSystemObjectOnceInEverySceneLoadedAfterItsStart) {
     Engine::Screen::SetDpi(420.0f);
     Testing::EngineHarness h;
+    Testing::KitState kit;
     auto build = [](Engine::Scene& s) { s.CreateObject("EventSystem").AddComponent<Engine::EventSystem>(); };
     h.Runtime().Scenes().Register("A", build);
     h.Runtime().Scenes().Register("B", build);

@@ -7,6 +7,7 @@
 #include "engine/net/Network.h"
 #include "kit/FirebaseInitializer/FirebaseInitializer.h"
 #include "platform/AppServices/CrashReporter.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -17,6 +18,7 @@ using Platform::AppServices::CrashReporter;
 
 TEST(FirebaseCrashlyticsInitializer, SwitchesFatalReportingOnOnceTheSdkIsReadyEvenIfItIsGoneByThen) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Engine::Network::SetReachabilityOverride(false);
     FirebaseInitializer::InitializeService();
     FirebaseCrashlyticsInitializer kept;

@@ -10,6 +10,7 @@
 #include "kit/FirebaseInitializer/FirebaseLogger.h"
 #include "platform/AppServices/Analytics.h"
 #include "platform/AppServices/AppServicesApp.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -27,11 +28,16 @@ protected:
         FirebaseInitializer::InitializeService();
     }
     bool Ready() const { return FirebaseInitializer::instance()->IsFirebaseInitialized(); }
-    int Checks() const { return AppServicesApp::DependencyCheckCount(); }
+    // Checks started by this test (the SDK counts those of the whole process).
+    int Checks() const { return AppServicesApp::DependencyCheckCount() - checksBefore_; }
 
     Testing::TempDir data;
     Testing::EngineHarness engine{{.dataDir = data.Path()}};
+    Testing::KitState kit;
     Testing::LogCapture log;
+
+private:
+    const int checksBefore_ = AppServicesApp::DependencyCheckCount();
 };
 
 TEST_F(FirebaseInitializerTest, NoCheckRunsBeforeTheDeviceReportsANetworkAndQueuedActionsThenRunInOrder) {

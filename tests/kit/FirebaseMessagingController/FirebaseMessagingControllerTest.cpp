@@ -4,6 +4,7 @@
 
 #include "engine/net/Network.h"
 #include "kit/FirebaseInitializer/FirebaseInitializer.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -15,6 +16,7 @@ using Platform::AppServices::Messaging;
 
 TEST(FirebaseMessagingController, SubscribesOnceAfterTheSdkIsReadyAndNeverLogsTheToken) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Testing::LogCapture log;
     Engine::Network::SetReachabilityOverride(false);
     FirebaseInitializer::InitializeService();

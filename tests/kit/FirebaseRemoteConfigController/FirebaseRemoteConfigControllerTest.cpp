@@ -16,6 +16,7 @@
 #include "kit/FirebaseInitializer/FirebaseInitializer.h"
 #include "platform/AppServices/RemoteConfig.h"
 #include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/platform/AppServices/AppServicesTesting.h"
 #include "tests/support/LogCapture.h"
 
@@ -43,7 +44,11 @@ void StartServices() {
 
 class RemoteConfigServiceTest : public ::testing::Test {
 protected:
-    void TearDown() override { harness.reset(); }
+    // The kit's state goes back while the engine runs; the engine's end then stops the SDK's thread.
+    void TearDown() override {
+        Testing::KitState::Reset();
+        harness.reset();
+    }
     bool WaitUpdated() {
         return Testing::StepUntilReal(
             engine, [] { return FirebaseRemoteConfigController::IsUpdated; }, "IsUpdated");
@@ -54,6 +59,7 @@ protected:
     std::unique_ptr<Testing::EngineHarness> harness =
         std::make_unique<Testing::EngineHarness>(Testing::EngineHarness::Options{.dataDir = data.Path()});
     Testing::EngineHarness& engine = *harness;
+    Testing::KitState kit;
 };
 
 TEST_F(RemoteConfigServiceTest, IsUpdatedOnlyOnceTheValuesAreActiveAndOnDataUpdatedRunsBeforeEarlierQueuedActions) {
@@ -123,6 +129,7 @@ TEST_F(RemoteConfigServiceTest, TypedReadsOfTextsThatDoNotParseGiveZeroOrTheDefa
 int FirstRun(const std::filesystem::path& data) {
     Tools::PlatformServer server;
     Testing::EngineHarness engine({.dataDir = data});
+    Testing::KitState kit;
     Testing::ServeConfig(server, R"({"fastforward_speed":"7","show_undo_button":"true","max_aim_angle":"60"})");
     if (!server.IsRunning()) return 1;
     StartServices();
@@ -148,6 +155,7 @@ TEST(RemoteConfigRuns, ASecondRunServesTheFirstRunsValuesBeforeItsOwnFetchThenIt
 
     Tools::PlatformServer server;
     Testing::EngineHarness engine({.dataDir = data.Path()});
+    Testing::KitState kit;
     Testing::ServeConfig(server, R"({"fastforward_speed":"9"})", 5.0);
     server.ScriptHang("GET", "/config", 1.0, 1);
     StartServices();
@@ -263,10 +271,15 @@ TEST_F(RealtimeServiceTest, AnUpdateIsHandledOnTheMainThreadOnceAfterItsActivati
 
     std::atomic<bool> sdkNotified{false};
     std::atomic<bool> notifiedOffMain{false};
-    Sdk().AddOnConfigUpdateListener([&](const Platform::AppServices::ConfigUpdate&) {
+    const auto listener = Sdk().AddOnConfigUpdateListener([&](const Platform::AppServices::ConfigUpdate&) {
         notifiedOffMain = std::this_thread::get_id() != mainThread;
         sdkNotified = true;
     });
+    // The SDK lives for the process: the listener must not outlive this test's locals.
+    const struct Unregister {
+        RemoteConfig::ListenerId id;
+        ~Unregister() { Sdk().RemoveOnConfigUpdateListener(id); }
+    } unregister{listener};
     engine.StepFrames(2);
     Store().SetInt("fastforward_speed_cached", 1);  // a mark that any early write would overwrite
     Answer(R"({"fastforward_speed":"9","max_aim_angle":"60"})");

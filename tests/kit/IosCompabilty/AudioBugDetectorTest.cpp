@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -28,6 +29,7 @@ TEST(AudioBugDetector, CallsForAResetOnlyWhenTheSourceStillPlaysAfterTheClip) {
     } cases[] = {{false, 0}, {true, 2}};
     for (const auto& c : cases) {
         Testing::EngineHarness h;
+        Testing::KitState kit;
         Testing::LogCapture log;
         AudioBugDetector* probe = AudioBugDetector::Load();
         ASSERT_NE(probe, nullptr);
@@ -51,6 +53,7 @@ TEST(AudioBugDetector, CallsForAResetOnlyWhenTheSourceStillPlaysAfterTheClip) {
 
 TEST(AudioBugDetector, DoesNothingUntilInitialisedAndResetTimerGoesIdle) {
     Testing::EngineHarness h;
+    Testing::KitState kit;
     AudioBugDetector* probe = AudioBugDetector::Load();
     h.StepSeconds(6.0);
     EXPECT_FLOAT_EQ(probe->timer, 5.0f);

@@ -9,6 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "kit/Localizator/LanguageController.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -35,6 +36,7 @@ protected:
     static int Stored() { return Engine::PlayerPrefs::GetInt(LanguageController::PrefsKey, -1); }
 
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Testing::TempDir dir;
     int changes = 0;
 };

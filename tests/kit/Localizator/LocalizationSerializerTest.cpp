@@ -8,6 +8,7 @@
 #include "kit/Localizator/LanguageController.h"
 #include "kit/Localizator/LocalizationController.h"
 #include "kit/Localizator/LocalizationSerializer.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -30,6 +31,7 @@ protected:
     }
 
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Testing::TempDir dir;
 };
 
@@ -142,6 +144,7 @@ TEST_F(LocalizationTable, AMissingTableIsLoggedAndEveryLookUpIsEmpty) {
 
 TEST(LocalizationSerializer, ShippedTableHasEveryTextInEveryEnabledLanguage) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Testing::LogCapture log;
     LocalizationController::Load();
     EXPECT_TRUE(log.Lines().empty()) << log.All();

@@ -13,6 +13,7 @@
 #include "kit/Localizator/LanguageController.h"
 #include "kit/Localizator/LocalizationController.h"
 #include "kit/Localizator/TextUILocalizator.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -44,6 +45,7 @@ protected:
     }
 
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Testing::TempDir dir;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/dialogs/DialogOverlay.h"
 #include "engine/time/Time.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -40,6 +41,7 @@ protected:
     }
 
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     std::vector<std::string> answers;
 };
 

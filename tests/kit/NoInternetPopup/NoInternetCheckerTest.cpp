@@ -9,6 +9,7 @@
 #include "kit/NoInternetPopup/NoInternetPopup.h"
 #include "tests/kit/OvUtils/RemoteValues/ScriptedRemoteSource.h"
 #include "tests/kit/UserIdController/UserIdControllerTestAccess.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -38,6 +39,7 @@ protected:
     void GiveIdentifiers() { OvKit::UserIdControllerTestAccess::Set(*UserIdController::instance(), "user-1", "gaid-1"); }
 
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Testing::ScriptedRemoteSource remote;
 };
 

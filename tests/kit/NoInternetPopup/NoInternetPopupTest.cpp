@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "kit/NoInternetPopup/NoInternetPopupTemplate.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -14,6 +15,7 @@ using OvKit::NoInternetPopup;
 class NoInternetPopupTest : public ::testing::Test {
 protected:
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     NoInternetPopup& popup = *NoInternetPopup::Load();
     OvKit::INoInternetPopupView& view = popup.View();
 };
@@ -69,6 +71,7 @@ TEST_F(NoInternetPopupTest, ShowResetsTheRetryButtonAndSpinner) {
 
 TEST(NoInternetPopupTemplate, ItsRetryButtonRetriesAndShowResetsIt) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     OvKit::NoInternetPopupTemplate::EnsureRegistered();
     NoInternetPopup& popup = *NoInternetPopup::Load();
     OvKit::INoInternetPopupView& view = popup.View();

@@ -2,6 +2,7 @@
 
 #include "kit/OvUtils/Coroutines/ConditionWaitActionQueue.h"
 #include "engine/routines/RoutineRunner.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -11,6 +12,7 @@ using OvKit::ConditionWaitActionQueue;
 class QueueTest : public ::testing::Test {
 protected:
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     bool open = false;
     int polls = 0;
     std::vector<std::string> ran;
@@ -37,16 +39,19 @@ TEST_F(QueueTest, AnOpenGateRunsAtOnceAheadOfQueuedActions) {
 
 TEST_F(QueueTest, WithoutRetestingEveryActionQueuedRunsInOnePoll) {
     ConditionWaitActionQueue queue(gate);
-    for (const char* n : {"a", "b", "c"}) queue.InvokeOnReady(Mark(n));
+    // The first action closes the gate; the others still run in this drain.
+    queue.InvokeOnReady([this] {
+        ran.push_back("a");
+        open = false;
+    });
+    for (const char* n : {"b", "c"}) queue.InvokeOnReady(Mark(n));
     engine.StepFrames(3);
     EXPECT_TRUE(ran.empty());
-    // The first action closes the gate; the others still run in this drain.
-    queue.InvokeOnReady([] {});
     open = true;
-    ran.clear();
-    ConditionWaitActionQueue closing(gate);
     engine.Step();
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_FALSE(open) << "the gate was closed by the first action";
+    EXPECT_FALSE(queue.IsWaiting());
 }
 
 TEST_F(QueueTest, RetestingReleasesOneActionPerOpening) {

@@ -2,6 +2,7 @@
 
 #include "kit/OvUtils/Coroutines/Coroutines.h"
 #include "kit/OvUtils/Singleton/MonoBehaviourEvents.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -19,6 +20,7 @@ struct Listener : OvKit::MonoBehavoiurObjectless {
 
 TEST(MonoBehaviourEvents, ObjectlessGetsStartFromTheRelayOrAtOnceWhenItHasStarted) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     MonoBehaviourEvents::CheckInstance();
     Listener before;
     EXPECT_EQ(before.starts, 0);
@@ -34,6 +36,7 @@ TEST(MonoBehaviourEvents, ObjectlessGetsStartFromTheRelayOrAtOnceWhenItHasStarte
 
 TEST(MonoBehaviourEvents, SubscriptionsDuringANoticeCountFromTheNextOne) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     MonoBehaviourEvents::CheckInstance();
     std::vector<std::string> calls;
     Engine::Action late = [&] { calls.push_back("late"); };
@@ -51,6 +54,7 @@ TEST(MonoBehaviourEvents, SubscriptionsDuringANoticeCountFromTheNextOne) {
 
 TEST(MonoBehaviourEvents, AFailingSubscriberEndsThatNoticeAndIsLogged) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     MonoBehaviourEvents::CheckInstance();
     int after = 0;
     MonoBehaviourEvents::OnUpdateEvent().Add([] { throw std::runtime_error("subscriber failed"); });
@@ -63,6 +67,7 @@ TEST(MonoBehaviourEvents, AFailingSubscriberEndsThatNoticeAndIsLogged) {
 
 TEST(Coroutines, DelayedActionsRunNextFrameOrAfterGameSeconds) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     std::vector<std::string> ran;
     OvKit::Coroutines::ActionDelayed([&] { ran.push_back("plain"); });
     OvKit::Coroutines::ActionDelayed([&] { ran.push_back("zero"); }, 0.0f);

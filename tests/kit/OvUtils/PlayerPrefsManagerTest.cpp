@@ -3,6 +3,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "kit/OvUtils/Prefs/PlayerPrefsManager.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -14,6 +15,7 @@ using Engine::PlayerPrefs;
 class PlayerPrefsManagerTest : public ::testing::Test {
 protected:
     Testing::EngineHarness engine;
+    Testing::KitState kit;
 };
 
 TEST_F(PlayerPrefsManagerTest, StoresUnderTheKitPrefixAndNeverFlushesOnItsOwn) {

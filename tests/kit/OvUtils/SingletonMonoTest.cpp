@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "kit/OvUtils/Singleton/SingletonMono.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -24,6 +25,7 @@ class SingletonMonoTest : public ::testing::Test {
 protected:
     void SetUp() override { awakeSingletonCalls = 0; }
     Testing::EngineHarness engine;
+    Testing::KitState kit;
 };
 
 TEST_F(SingletonMonoTest, FirstAccessMakesOneKeptObjectNamedAfterTheType) {

@@ -1,5 +1,7 @@
 #include "kit/PushController/PushController.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
@@ -9,7 +11,9 @@
 #include "engine/time/Time.h"
 #include "kit/PushController/PushControllerAndroid.h"
 #include "tests/kit/OvUtils/RemoteValues/ScriptedRemoteSource.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -32,6 +36,9 @@ TEST(PushBaseNight, ShiftTable) {
         {1, 6, 3, 3}, {1, 6, 1, 5}, {1, 6, 5, 1}, {1, 6, 6, 0}, {1, 6, 0, 0}, {1, 6, 23, 0},
         // No night at all.
         {5, 5, 5, 0}, {5, 5, 4, 0},
+        // Hours no clock shows: answered without overflow.
+        {22, std::numeric_limits<int>::min(), 23, 17}, {std::numeric_limits<int>::min(), 12, 3, 9},
+        {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 3, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PushBase::HoursToNightEnd(c.hour, c.from, c.to), c.shift) << c.from << "-" << c.to << " at " << c.hour;
@@ -70,6 +77,7 @@ protected:
     static DateTime Local(int day, int hour, int minute) { return DateTime::FromCivil(2026, 6, day, hour, minute).value(); }
 
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Testing::ScriptedRemoteSource remote;
     Engine::DesktopNotificationCenter* center = nullptr;
 };
@@ -138,6 +146,25 @@ TEST_F(PushControllerTest, ANightShiftCarriesOverToTheLaterReminders) {
     EXPECT_NEAR(times[0].SecondsSince(Local(16, 12, 10)), 0.0, 1.0);
     EXPECT_NEAR(times[1].SecondsSince(Local(16, 22, 10).AddHours(14)), 0.0, 1.0);
     EXPECT_NEAR(times[2].SecondsSince(times[1].AddHours(24)), 0.0, 1.0);
+}
+
+TEST_F(PushControllerTest, RemoteNightHoursOutsideTheDayAreLoggedAndTheDefaultsServe) {
+    Grant();
+    StartService();
+    const std::pair<const char*, const char*> nights[] = {
+        {"22", "-2147483648"}, {"-2147483648", "12"}, {"24", "12"}, {"22", "-1"}, {"2147483647", "2147483647"},
+    };
+    for (const auto& [from, to] : nights) {
+        remote.Fetch({{"notification_night_from", from}, {"notification_night_to", to}});
+        Testing::LogCapture log;
+        GainFocus();
+        LoseFocus();
+        const auto times = FireTimes();
+        ASSERT_EQ(times.size(), 20u) << from << "-" << to;
+        // As with the default night (22 to 12): 01:10 moves to 12:10.
+        EXPECT_NEAR(times[0].SecondsSince(Local(16, 12, 10)), 0.0, 1.0) << from << "-" << to;
+        EXPECT_TRUE(log.Contains("not an hour of the day")) << from << "-" << to;
+    }
 }
 
 TEST_F(PushControllerTest, HugeDelaysTurnRemindersOff) {

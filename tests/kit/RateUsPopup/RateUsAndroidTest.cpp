@@ -10,6 +10,7 @@
 #include "kit/RateUsPopup/RateUsLogger.h"
 #include "kit/RateUsPopup/RateUsPopupControllerSettings.h"
 #include "tests/kit/OvUtils/RemoteValues/ScriptedRemoteSource.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -39,6 +40,7 @@ protected:
     bool Prompted() const { return review->Requests() > 0; }
 
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Testing::ScriptedRemoteSource remote;
     OvKit::RateUsPopupControllerSettings settings;
     OvKit::RateUsLogger logger{settings};

@@ -7,6 +7,7 @@
 #include "engine/store/StoreReview.h"
 #include "kit/RateUsPopup/RateUsPopupControllerSettings.h"
 #include "tests/kit/OvUtils/RemoteValues/ScriptedRemoteSource.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -30,6 +31,7 @@ protected:
     }
 
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Testing::ScriptedRemoteSource remote;
     Engine::DesktopReviewClient* review = nullptr;
 };

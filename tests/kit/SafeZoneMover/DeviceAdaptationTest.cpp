@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "kit/SafeZoneMover/PlatformGameObjectSwitcher.h"
 #include "kit/SafeZoneMover/UIRotate.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 TEST(UIRotate, TurnsClockwiseTwentyDegreesASecondOfUnscaledTime) {
     for (const float timeScale : {1.0f, 0.0f}) {
         Testing::EngineHarness h;
+        Testing::KitState kit;
         Engine::GameObject& spinner = h.Scene().CreateObjectWith<Engine::RectTransform>("Spinner");
         auto& rotate = spinner.AddComponent<OvKit::UIRotate>();
         EXPECT_FLOAT_EQ(rotate.speed, -20.0f);
@@ -24,6 +26,7 @@ TEST(UIRotate, TurnsClockwiseTwentyDegreesASecondOfUnscaledTime) {
 
 TEST(PlatformGameObjectSwitcher, ShowsTheAndroidVariantAndHidesTheOther) {
     Testing::EngineHarness h;
+    Testing::KitState kit;
     Engine::GameObject& android = h.Scene().CreateObject("Android");
     Engine::GameObject& ios = h.Scene().CreateObject("Ios");
     android.SetActive(false);

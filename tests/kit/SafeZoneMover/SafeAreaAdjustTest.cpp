@@ -9,6 +9,7 @@
 #include "kit/AdNetworksManager/BannerOverlay.h"
 #include "kit/SafeZoneMover/SafeAreaAdjust.h"
 #include "kit/SafeZoneMover/SafeZoneMover.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -46,6 +47,7 @@ TEST(SafeAreaAdjust, TopEdgeComesDownByTheUpperInsetAndTheBottomGoesUpByTheLower
     };
     for (const auto& c : cases) {
         Testing::EngineHarness h;
+        Testing::KitState kit;
         Engine::Screen::SetResolution(c.width, c.height);
         Engine::Screen::SetSafeArea(c.safe);
         Engine::Screen::SetDpi(c.dpi);  // banner 50 dp
@@ -63,6 +65,7 @@ TEST(SafeAreaAdjust, TopEdgeComesDownByTheUpperInsetAndTheBottomGoesUpByTheLower
 
 TEST(SafeAreaAdjust, EstimatedOffsetOnlyAboveSixteenByNineAndTopOffsetFixOnlyForModelFifteenOrLater) {
     Testing::EngineHarness h;
+    Testing::KitState kit;
     Engine::Screen::SetResolution(1080, 1920);
     EXPECT_EQ(SafeAreaAdjust::GetOffsetEstimated(), 0.0f);
     Engine::Screen::SetResolution(1080, 2400);
@@ -72,6 +75,7 @@ TEST(SafeAreaAdjust, EstimatedOffsetOnlyAboveSixteenByNineAndTopOffsetFixOnlyFor
 
 TEST(SafeAreaAdjust, TinyScreenRetriesEveryFrameUntilItIsLargeEnough) {
     Testing::EngineHarness h;
+    Testing::KitState kit;
     Engine::Screen::SetResolution(50, 50);
     CanvasFixture f(h);
     Engine::GameObject& o = h.Scene().CreateObjectWith<Engine::RectTransform>("Safe", f.canvas);
@@ -85,6 +89,7 @@ TEST(SafeAreaAdjust, TinyScreenRetriesEveryFrameUntilItIsLargeEnough) {
 
 TEST(SafeZoneMover, TopAnchoredElementMovesBelowTheNotchOnceAcrossItsThreeAlignments) {
     Testing::EngineHarness h;
+    Testing::KitState kit;
     const Engine::DeviceProfile* notch = Engine::DeviceProfiles::Find("notch");
     Engine::Screen::ApplyProfile(*notch);
     CanvasFixture f(h);

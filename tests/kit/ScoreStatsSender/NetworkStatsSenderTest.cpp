@@ -4,6 +4,7 @@
 
 #include "kit/FirebaseRemoteConfigController/FirebaseRemoteConfigController.h"
 #include "tests/kit/ScoreStatsSender/NetworkStatsSenderTestAccess.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -13,6 +14,7 @@ using OvKit::NetworkStatsSender;
 
 TEST(NetworkStatsSender, ReportsWaitUntilRemoteConfigurationAndIdentifiersAreReadyThenGoInOrder) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     NetworkStatsSender::InitializeService();
     NetworkStatsSender& sender = *NetworkStatsSender::instance();
     sender.SubmitScore(41, true);
@@ -37,6 +39,7 @@ TEST(NetworkStatsSender, ReportsWaitUntilRemoteConfigurationAndIdentifiersAreRea
 
 TEST(NetworkStatsSender, TheWaitingQueueIsBoundedAndDropsTheOldestWithOneLogLine) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Testing::LogCapture log;
     NetworkStatsSender::InitializeService();
     NetworkStatsSender& sender = *NetworkStatsSender::instance();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/kit/UserIdController/UserIdControllerTestAccess.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -11,6 +12,7 @@ using OvKit::UserIdController;
 
 TEST(UserIdController, HoldsNoIdentifiersYet) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     UserIdController::InitializeService();
     ASSERT_NE(UserIdController::instance(), nullptr);
     EXPECT_FALSE(UserIdController::instance()->IsAdsAllowedByUserid());
@@ -19,6 +21,7 @@ TEST(UserIdController, HoldsNoIdentifiersYet) {
 
 TEST(UserIdController, ABlankUserIdAllowsNoAds) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     UserIdController::InitializeService();
     auto& ids = *UserIdController::instance();
     for (const char* blank : {"", " ", "\t\n "}) {

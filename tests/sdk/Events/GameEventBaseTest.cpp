@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,6 +137,56 @@ TEST(GameEventBase, EveryListIgnoresDuplicatesAndOneRemovalSuffices) {
         EXPECT_EQ(counter.hits + static_cast<int>(journal.size()), 0);
 
         k.remove(ev, counter, probe);  // not registered: a silent no-op
+    }
+}
+
+// Two distinct callbacks (different targets and keys) whose identity hashes are equal: each is
+// registered, each hears the event, and removing one leaves the other.
+TEST(GameEventBase, CallbacksWhoseHashesCollideAreBothRegistered) {
+    static const char keys[2] = {};
+    static const char targets[2] = {};
+    const auto bits = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p); };
+    // The second key is chosen so that both (target, key) pairs hash alike.
+    const void* secondKey = reinterpret_cast<const void*>(bits(&targets[0]) * 31u ^ bits(&keys[0]) ^
+                                                          bits(&targets[1]) * 31u);
+    struct Case {
+        const char* list;
+        std::function<void(IntGameEvent&, int target, const void* key, std::vector<int>& heard)> add;
+        std::function<void(IntGameEvent&, int target, const void* key)> remove;
+    };
+    const std::vector<Case> cases = {
+        {"plain callbacks",
+         [&](IntGameEvent& ev, int t, const void* key, std::vector<int>& heard) {
+             ev.AddListener(Engine::Action::WithIdentity(&targets[t], key, [&heard, t] { heard.push_back(t); }));
+         },
+         [&](IntGameEvent& ev, int t, const void* key) {
+             ev.RemoveListener(Engine::Action::WithIdentity(&targets[t], key, [] {}));
+         }},
+        {"typed callbacks",
+         [&](IntGameEvent& ev, int t, const void* key, std::vector<int>& heard) {
+             ev.AddListener(IntGameEvent::Callback::WithIdentity(&targets[t], key, [&heard, t](int) { heard.push_back(t); }));
+         },
+         [&](IntGameEvent& ev, int t, const void* key) {
+             ev.RemoveListener(IntGameEvent::Callback::WithIdentity(&targets[t], key, [](int) {}));
+         }},
+    };
+    ASSERT_EQ(Engine::Action::WithIdentity(&targets[0], &keys[0], [] {}).IdentityHash(),
+              Engine::Action::WithIdentity(&targets[1], secondKey, [] {}).IdentityHash())
+        << "the two identities must collide for this test to mean anything";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.list);
+        IntGameEvent ev;
+        std::vector<int> heard;
+        k.add(ev, 0, &keys[0], heard);
+        k.add(ev, 1, secondKey, heard);
+        k.add(ev, 1, secondKey, heard);  // a true duplicate
+        ev.Raise(1);
+        EXPECT_EQ(heard, (std::vector<int>{1, 0}));
+
+        k.remove(ev, 0, &keys[0]);
+        heard.clear();
+        ev.Raise(1);
+        EXPECT_EQ(heard, (std::vector<int>{1}));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "kit/OvUtils/Extensions/BigIntegerHandler.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,7 +17,10 @@ TEST(BigIntegerHandler, PostfixTable) {
     const std::pair<int, const char*> cases[] = {{0, ""},    {1, "k"},     {2, "M"},    {3, "B"},     {4, "T"},
                                                  {5, "aa"},  {6, "bb"},    {30, "zz"},  {31, "Aa"},   {32, "Ab"},
                                                  {57, "Ba"}, {706, "Zz"},  {707, "aaa"}, {708, "aab"}, {999, "alg"},
-                                                 {1000, "alh"}};
+                                                 {1000, "alh"},
+                                                 // No negative count has a suffix, whatever its size.
+                                                 {-1, ""}, {-26, ""}, {-27, ""}, {std::numeric_limits<int>::min(), ""},
+                                                 {std::numeric_limits<int>::max(), "e6442450941"}};
     for (const auto& [count, postfix] : cases) EXPECT_EQ(handler.GetPostfix(count), postfix) << count;
     EXPECT_EQ(handler.GetPostfix(100000), "e300000") << "past three letters";
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "kit/OvUtils/Extensions/MathfExt.h"
 #include "kit/OvUtils/Extensions/RandomExt.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -66,6 +67,7 @@ TEST(Extensions, TimeSpanText) {
 
 TEST(Extensions, GeometryOnTransforms) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     auto& at = engine.Scene().CreateObject("at").transform();
     EXPECT_FLOAT_EQ(Extensions::LookAt2D_Angle(at, {0, 1, 0}), 90.0f);
     EXPECT_FLOAT_EQ(Extensions::LookAt2D_Angle(at, {-1, 0, 0}), 180.0f);
@@ -102,6 +104,7 @@ TEST(Extensions, GeometryOnTransforms) {
 
 TEST(Extensions, SetActiveAfterADelayOfGameTime) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     auto& object = engine.Scene().CreateObject("later");
     Extensions::SetActive(object, false, 0.5f);
     engine.StepSeconds(0.4);
@@ -157,6 +160,7 @@ TEST(MathfExt, GrowClampLerp) {
 
 TEST(RandomExt, DrawsFromTheEngineGenerator) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     int trues = 0;
     for (int i = 0; i < 1000; ++i) trues += OvKit::RandomExt::RandomBool() ? 1 : 0;
     EXPECT_GT(trues, 400);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/Network.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tools/platform_server/PlatformServer.h"
 
@@ -42,6 +43,7 @@ protected:
     // Declared first: it outlives the engine's connections.
     Tools::PlatformServer server;
     EngineHarness engine;
+    KitState kit;
 };
 
 }  // namespace Testing

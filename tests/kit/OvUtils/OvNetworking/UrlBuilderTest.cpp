@@ -4,7 +4,8 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "kit/OvUtils/OvNetworking/OvNetworkingSettings.h"
-#include "kit/OvUtils/RemoteValues/RemoteValues.h"
+#include "tests/kit/OvUtils/RemoteValues/ScriptedRemoteSource.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -41,33 +42,22 @@ TEST(UrlBuilder, ParamsStringTable) {
     for (const auto& c : cases) EXPECT_EQ(UrlBuilder::ToParamsString(c.data, c.append), c.expected);
 }
 
-class FixedSource final : public OvKit::IRemoteValueSource {
-public:
-    bool IsUpdated() const override { return true; }
-    std::int64_t FetchStamp() const override { return 1; }
-    std::optional<std::string> FetchedText(const std::string& key) const override {
-        if (key == "kr_api_base_url") return std::string("https://remote.example/games");
-        return std::nullopt;
-    }
-    bool IsServicesReady() const override { return true; }
-};
-
 TEST(UrlBuilder, BaseUrlComesFromRemoteThenCacheThenSettings) {
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     OvKit::OvNetworkingSettings::i().apiBaseUrlDefault = "https://default.example/games";
     EXPECT_EQ(UrlBuilder::ApiBaseUrl(), "https://default.example/games");
     Engine::PlayerPrefs::SetString("kr_api_base_url_cached", "https://cached.example/games");
     EXPECT_EQ(UrlBuilder::ApiBaseUrl(), "https://cached.example/games");
     EXPECT_EQ(UrlBuilder::Build("get/x", UrlBuilder::QueryData{{"a", "1"}}), "https://cached.example/games/get/x?a=1");
 
-    FixedSource source;
-    OvKit::RemoteValues::SetSource(&source);
+    Testing::ScriptedRemoteSource remote;
+    remote.Fetch({{"kr_api_base_url", "https://remote.example/games"}});
     EXPECT_EQ(UrlBuilder::ApiBaseUrl(), "https://remote.example/games");
     EXPECT_EQ(Engine::PlayerPrefs::GetString("kr_api_base_url_cached"), "https://remote.example/games");
-    OvKit::RemoteValues::SetSource(nullptr);
 
-    // A cached (or remote) address that is neither https nor loopback gives the built-in one.
-    Engine::PlayerPrefs::SetString("kr_api_base_url_cached", "http://cached.example/games");
+    // A remote (or cached) address that is neither https nor loopback gives the built-in one.
+    remote.Fetch({{"kr_api_base_url", "http://cached.example/games"}});
     EXPECT_EQ(UrlBuilder::ApiBaseUrl(), "https://default.example/games");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/store/DesktopPackageManager.h"
 #include "engine/store/PackageManager.h"
 #include "kit/OvUtils/Utils/StoreLinks.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -20,6 +21,7 @@ protected:
         Engine::PackageManager::Set(std::move(made));
     }
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     Engine::DesktopPackageManager* packages = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/OvUtils/Time/ElapsedTimeTracker.h"
+#include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -29,6 +30,7 @@ TEST(TimeUtils, CompareAndStopwatch) {
     EXPECT_EQ(DurationComparer::CompareDurations(TimeSpan(2s), TimeSpan(2s)), 0);
     EXPECT_EQ(DurationComparer::CompareDurations(TimeSpan(3s), TimeSpan(2s)), 1);
     Testing::EngineHarness engine;
+    Testing::KitState kit;
     OvKit::ElapsedTimeTracker tracker;
     engine.WallClock().Advance(90.0);
     EXPECT_EQ(tracker.GetElapsedTime(), TimeSpan(90s));

@@ -1,0 +1,112 @@
+#include "tests/kit/support/KitState.h"
+
+#include "engine/resources/Resources.h"
+#include "engine/time/Clocks.h"
+#include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "kit/AdNetworksManager/EarlyInters.h"
+#include "kit/ConfigManager/AppInit.h"
+#include "kit/ConfigManager/SerializableSettings.h"
+#include "kit/DragTresholdFixer/DragTresholdFixer.h"
+#include "kit/FirebaseInitializer/FirebaseInitializer.h"
+#include "kit/FirebaseMessagingController/FirebaseMessagingController.h"
+#include "kit/FirebaseRemoteConfigController/FirebaseRemoteConfigController.h"
+#include "kit/IosCompabilty/IosCompabilityController.h"
+#include "kit/Localizator/LanguageController.h"
+#include "kit/Localizator/LocalizationController.h"
+#include "kit/MobileNativePopups/MobileNativePopupsController.h"
+#include "kit/NoInternetPopup/NoInternetChecker.h"
+#include "kit/OvUtils/Coroutines/ConditionWaitActionQueue.h"
+#include "kit/OvUtils/OvNetworking/OvNetworking.h"
+#include "kit/OvUtils/OvNetworking/OvWebRequest.h"
+#include "kit/OvUtils/Prefs/PlayerPrefsManager.h"
+#include "kit/OvUtils/RemoteValues/RemoteValues.h"
+#include "kit/OvUtils/Singleton/MonoBehaviourEvents.h"
+#include "kit/PushController/PushController.h"
+#include "kit/RateUsPopup/InappReviewsController.h"
+#include "kit/RateUsPopup/RateUsPopupController.h"
+#include "kit/ScoreStatsSender/NetworkStatsSender.h"
+#include "kit/UserIdController/UserIdController.h"
+#include "sdk/RemoteConfig/RemoteConfigSource.h"
+
+namespace OvKit {
+
+struct KitStateAccess {
+    template <class T>
+    static void Dispose() {
+        if (T* service = T::instance()) service->Dispose();
+    }
+
+    template <class E>
+    static void EmptyCallbackOnly(E& event) {
+        event.Clear();
+        event.Add([](auto...) {});
+    }
+
+    static void Reset() {
+        // Services first: their OnDestroy may still reach the state below.
+        Dispose<AdNetworksManager>();
+        Dispose<DragTresholdFixer>();
+        Dispose<FirebaseRemoteConfigController>();
+        Dispose<MobileNativePopupsController>();
+        Dispose<RateUsPopupController>();
+        Dispose<NetworkStatsSender>();
+        Dispose<UserIdController>();
+        Dispose<IosCompabilityController>();
+        Dispose<NoInternetChecker>();
+        Dispose<PushController>();
+        Dispose<FirebaseServices::FirebaseInitializer>();
+        Dispose<FirebaseServices::FirebaseMessagingController>();
+        Dispose<AdNetworks::EarlyInters>();
+        AppInit::isInited_ = false;
+
+        EmptyCallbackOnly(MonoBehaviourEvents::OnStartEvent());
+        EmptyCallbackOnly(MonoBehaviourEvents::OnUpdateEvent());
+        EmptyCallbackOnly(MonoBehaviourEvents::OnFixedUpdateEvent());
+        EmptyCallbackOnly(MonoBehaviourEvents::OnApplicationFocusEvent());
+        EmptyCallbackOnly(MonoBehaviourEvents::OnApplicationPauseEvent());
+        EmptyCallbackOnly(MonoBehaviourEvents::OnApplicationQuitEvent());
+        MonoBehaviourEvents::SetIsStartedAlready(false);
+        SingletonMono<MonoBehaviourEvents>::_instance.Reset();
+        SingletonMono<MonoBehaviourEvents>::_isInited = false;
+        SingletonMono<MonoBehaviourEvents>::_destroyedTime = -1.0;
+
+        RemoteValues::WhenInited().Clear();
+        RemoteValues::OnServicesReady().Clear();
+        RemoteValues::SetSource(nullptr);
+        MorvaneSDK::RemoteConfig::RemoteConfigSource::Install(nullptr);
+        FirebaseRemoteConfigController::WaitQueue().Clear();
+        EmptyCallbackOnly(FirebaseRemoteConfigController::OnDataUpdated());
+        FirebaseRemoteConfigController::IsUpdated = false;
+        FirebaseRemoteConfigController::FetchTime = Engine::SystemWallClock().UtcNow();
+        FirebaseRemoteConfigController::_remoteConfig = nullptr;
+        FirebaseServices::FirebaseInitializer::ReadyQueue().Clear();
+        EmptyCallbackOnly(FirebaseServices::FirebaseInitializer::OnFirebaseInitialized());
+        OvNetworking::WaitQueue().Clear();
+
+        if (AdNetworksManager::_queueOnInitializedMax) AdNetworksManager::_queueOnInitializedMax->Clear();
+        AdNetworksManager::_Initialized = false;
+        MobileNativePopupsController::isShowingNow_ = false;
+        RateUsPopupController::_isReviewAlreadyTriggeredOnStart = false;
+        InappReviewsController::_playReviewInfo.reset();
+        NetworkStatsSender::StatSendMessageSuccess().Clear();
+        NetworkStatsSender::StatSendMessageFailed().Clear();
+        OvWebRequest::_isAuthInited = false;
+        OvWebRequest::authName.clear();
+        OvWebRequest::authPass.clear();
+        PlayerPrefsManagerCached::_cacheBools().clear();
+
+        ConfigScriptableContainer::ResetLoadedConfig();
+        ConfigScriptable::ResetLoadedConfig();
+        OvLocalization::LocalizationController::Unload();
+        OvLocalization::LanguageController::Reset();
+        Engine::Resources::SetRoot(RICOLITH_ASSETS_DIR);
+    }
+};
+
+}  // namespace OvKit
+
+namespace Testing {
+
+void KitState::Reset() { OvKit::KitStateAccess::Reset(); }
+
+}  // namespace Testing
