@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -20,8 +21,20 @@ public:
     // The first SDK component that woke and still lives, or null.
     static ConsentSdk* Instance() { return instance_.Get(); }
 
+    // The other platform's tracking-prompt texts.
+    struct TrackingMessages {
+        struct Localized {
+            std::string language;
+            std::string popupMessage;
+            std::string manualIsoCode;
+        };
+        std::string english;
+        std::vector<Localized> byLanguage;
+    };
+
     std::string rulesetId;
     SdkOptions options;
+    TrackingMessages trackingMessages;
 
     void Initialize(IConsentPlatform::ReadyCallback onReady, IConsentPlatform::ErrorCallback onError);
     bool IsInitialized();

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/platform_server/ConsentRoutes.h"
 #include "tools/platform_server/PlatformServer.h"
 
 namespace {
@@ -24,9 +25,12 @@ void PrintHelp() {
         "  --config FILE   serve this JSON file at GET %s, read again for every request (edit it\n"
         "                  to change the answer)\n"
         "  --config-mode M how GET %s answers: ok (default), status:CODE, hang:SECONDS or broken\n"
+        "  --gdpr-mode M   how GET %s answers: %s (default: true)\n"
+        "  --california-mode M  how GET %s answers: the same modes (default: false)\n"
         "  --help          this text\n"
         "Prints \"listening on <base URL>\" once ready; stops on SIGINT or SIGTERM.\n",
-        ConfigPath, ConfigPath);
+        ConfigPath, ConfigPath, Tools::ConsentRoutes::GDPR_PATH, Tools::ConsentRoutes::ModeHelp(),
+        Tools::ConsentRoutes::CALIFORNIA_PATH);
 }
 
 std::string ReadFile(const std::string& path, bool& ok) {
@@ -79,6 +83,8 @@ int main(int argc, char** argv) {
     std::string host = "127.0.0.1";
     std::string configFile;
     std::string configMode = "ok";
+    std::string gdprMode = "ok";
+    std::string californiaMode = "ok";
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -96,6 +102,10 @@ int main(int argc, char** argv) {
             configFile = argv[++i];
         } else if (arg == "--config-mode" && hasValue) {
             configMode = argv[++i];
+        } else if (arg == "--gdpr-mode" && hasValue) {
+            gdprMode = argv[++i];
+        } else if (arg == "--california-mode" && hasValue) {
+            californiaMode = argv[++i];
         } else {
             std::fprintf(stderr, "ricolith-platform-server: unknown or incomplete option %.*s (see --help)\n",
                          static_cast<int>(arg.size()), arg.data());
@@ -120,6 +130,13 @@ int main(int argc, char** argv) {
             std::string body = ReadFile(configFile, ok);
             return ok ? Tools::ServerAnswer::Json(std::move(body)) : Tools::ServerAnswer::Status(503, "config file unreadable");
         });
+    }
+    Tools::ConsentRoutes::Install(server);
+    if (!Tools::ConsentRoutes::Script(server, Tools::ConsentRoutes::GDPR_PATH, "useGdpr", gdprMode) ||
+        !Tools::ConsentRoutes::Script(server, Tools::ConsentRoutes::CALIFORNIA_PATH, "isCalifornia", californiaMode)) {
+        std::fprintf(stderr, "ricolith-platform-server: --gdpr-mode and --california-mode take %s\n",
+                     Tools::ConsentRoutes::ModeHelp());
+        return 2;
     }
     if (!ScriptConfigMode(server, configMode)) {
         std::fprintf(stderr, "ricolith-platform-server: --config-mode takes ok, status:CODE, hang:SECONDS or broken\n");
