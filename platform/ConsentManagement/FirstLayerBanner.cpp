@@ -170,6 +170,8 @@ Engine::Button& ActionButton(GameObject& bar, const std::string& name, const std
     auto& button = object.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&image);
     Text& label = Label(object, "Label", text, 36, SheetColor, Engine::FontStyle::Bold, TextAnchor::MiddleCenter);
+    // One line, smaller when the button is narrow.
+    label.SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
     label.SetResizeTextForBestFit(true);
     label.SetResizeTextMinSize(22);
     label.SetResizeTextMaxSize(36);

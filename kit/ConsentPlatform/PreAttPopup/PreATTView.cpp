@@ -7,7 +7,9 @@
 
 namespace OvKit {
 
-void PreATTView::Awake() {
+void PreATTView::Awake() { TakeParts(); }
+
+void PreATTView::TakeParts() {
     if (!canvas) canvas = gameObject().GetComponent<Engine::Canvas>();
     if (!group) group = gameObject().GetComponent<Engine::CanvasGroup>();
     if (!description) description = gameObject().GetComponentInChildren<Engine::Text>(true);
@@ -15,6 +17,7 @@ void PreATTView::Awake() {
 
 void PreATTView::SetText(const std::string& text) {
     if (text.empty()) return;
+    TakeParts();
     if (Engine::Text* body = description.Get()) body->SetText(text);
 }
 
@@ -25,6 +28,7 @@ void PreATTView::StopAnimation() {
 
 void PreATTView::Show(std::function<void()> onComplete) {
     callbackOnComplete = std::move(onComplete);
+    TakeParts();
     StopAnimation();
     gameObject().SetActive(true);
     currentAnimation = StartRoutine(Fade(this, 0.0f, 1.0f, false));

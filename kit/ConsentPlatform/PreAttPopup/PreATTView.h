@@ -37,6 +37,8 @@ protected:
     void Awake() override;
 
 private:
+    // The design may be set up while its object is inactive, before it wakes.
+    void TakeParts();
     static Engine::Routine Fade(Engine::Handle<PreATTView> self, float from, float to, bool thenComplete);
     void StopAnimation();
 
