@@ -49,7 +49,7 @@ bool ConsentRoutes::Script(PlatformServer& server, const std::string& path, cons
         return true;
     }
     if (mode == "broken") {
-        server.ScriptBrokenBody(method, path, BrokenBody::TruncatedJson);
+        server.ScriptBody(method, path, "{\"" + key + "\":tr");
         return true;
     }
     if (mode == "contains") {

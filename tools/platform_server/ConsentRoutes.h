@@ -25,7 +25,7 @@ public:
     static void Install(PlatformServer& server);
 
     // How a route answers from now on: "true" or "false" (that answer for the route's key),
-    // "status:CODE", "hang:SECONDS" (then the normal answer), "broken" (the answer cut in half),
+    // "status:CODE", "hang:SECONDS" (then the normal answer), "broken" (JSON cut off after the key),
     // "contains" (a JSON object that mentions the key's name without holding it) or "ok" (the
     // normal answer). False when the mode is none of these.
     static bool Script(PlatformServer& server, const std::string& path, const std::string& key, const std::string& mode);

@@ -17,6 +17,8 @@ void RegimeButton::Start() {
     Apply();
 }
 
+void RegimeButton::OnEnable() { Apply(); }
+
 void RegimeButton::Update() {
     timer += Engine::Time::DeltaTime();
     if (timer < time) return;

@@ -19,6 +19,8 @@ public:
 
 protected:
     void Start() override;
+    // Checked again whenever it is shown: the clock may stand still while its screen is open.
+    void OnEnable() override;
     void Update() override;
     virtual bool Applies() const = 0;
     virtual void OnClick() = 0;

@@ -49,12 +49,12 @@ TEST_F(ConsentRequirementsTest, AsksGdprThenCaliforniaAsTheAnswersRequire) {
         {"GDPR answers {}", "{}", "false", false, true, false, 1, 1},
         // A body that only mentions the key is no answer either.
         {"GDPR body merely contains the key", "contains", "false", false, true, false, 1, 1},
-        {"GDPR body cut in half", "broken", "false", false, true, false, 1, 1},
+        {"GDPR body naming the key but not JSON", "broken", "false", false, true, false, 1, 1},
         // Three tries of five transport attempts each.
         {"GDPR server error", "status:500", "false", false, true, false, 15, 1},
         {"California server error", "false", "status:500", false, false, true, 1, 15},
         {"California answers {} three times", "false", "{}", false, false, true, 1, 3},
-        {"California body cut in half", "false", "broken", false, false, true, 1, 3},
+        {"California body naming the key but not JSON", "false", "broken", false, false, true, 1, 3},
     };
     for (const Sequence& c : cases) {
         SCOPED_TRACE(c.what);
