@@ -48,6 +48,8 @@
 #include "game/Scripts/ScreenScale/GameplayBoundsFitHandler.h"
 #include "game/Scripts/ScreenScale/ScreenScalerIgnore.h"
 #include "game/Scripts/ScreenScale/UIGameScreenAdjuster.h"
+#include "kit/GDPRConsent/UI/CPPAButton.h"
+#include "kit/GDPRConsent/UI/GDPRButton.h"
 
 namespace Ricolith {
 
@@ -358,11 +360,21 @@ UIEntity& BuildSettings(Scene& scene, Transform* parent) {
     settings._backgroundBackButton = &W::BackdropButton(scene, &root, P::Dim);
     root.gameObject().AddComponent<FadeOnEnable>();
     RectTransform& safe = SafeArea(scene, &root);
-    RectTransform& panel = Dialog(scene, &safe, "SETTINGS", {820.0f, 640.0f});
+    RectTransform& panel = Dialog(scene, &safe, "SETTINGS", {820.0f, 940.0f});
     SoundButtonView& sound = SoundToggle(scene, &panel, {0.0f, 0.0f});
     W::Place(W::AsRect(sound.transform()), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -280.0f},
              {560.0f, 110.0f});
     settings._soundButtonView = &sound;
+    // The consent buttons show themselves only while their privacy regime applies.
+    Engine::Button& privacy = W::TextButton(scene, "PrivacyButton", &panel, "PRIVACY", P::Blue, {560.0f, 110.0f}, 44);
+    W::Place(W::AsRect(privacy.transform()), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -430.0f},
+             {560.0f, 110.0f});
+    panel.gameObject().AddComponent<OvKit::GDPRButton>().panel = &privacy.gameObject();
+    Engine::Button& doNotSell =
+        W::TextButton(scene, "DoNotSellButton", &panel, "DO NOT SELL MY INFO", P::Violet, {560.0f, 110.0f}, 40);
+    W::Place(W::AsRect(doNotSell.transform()), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -580.0f},
+             {560.0f, 110.0f});
+    panel.gameObject().AddComponent<OvKit::CPPAButton>().panel = &doNotSell.gameObject();
     Engine::Button& back = W::TextButton(scene, "BackButton", &panel, "BACK", P::Slate, {560.0f, 120.0f});
     W::Place(W::AsRect(back.transform()), {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, 120.0f}, {560.0f, 120.0f});
     settings._backButton = &back;

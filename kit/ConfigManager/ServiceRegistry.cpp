@@ -1,11 +1,13 @@
 #include "kit/ConfigManager/AppInit.h"
 
 #include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "kit/AdNetworksManager/AdsInitilizers/ServicesInitializer.h"
 #include "kit/AdNetworksManager/EarlyInters.h"
 #include "kit/DragTresholdFixer/DragTresholdFixer.h"
 #include "kit/FirebaseInitializer/FirebaseInitializer.h"
 #include "kit/FirebaseMessagingController/FirebaseMessagingController.h"
 #include "kit/FirebaseRemoteConfigController/FirebaseRemoteConfigController.h"
+#include "kit/GDPRConsent/UserConsentController.h"
 #include "kit/IosCompabilty/IosCompabilityController.h"
 #include "kit/KindralApi/KindralApi.h"
 #include "kit/MobileNativePopups/MobileNativePopupsController.h"
@@ -21,6 +23,7 @@ namespace OvKit {
 // ServicesInitializer to the front. A service joins this table when it is written.
 std::vector<ServiceType> AppInit::GetTypesInit() {
     return {
+        {"ServicesInitializer", &AdNetworks::ServicesInitializer::InitializeService},
         {"AdNetworksManager", &AdNetworksManager::InitializeService},
         {"DragTresholdFixer", &DragTresholdFixer::InitializeService},
         {"FirebaseRemoteConfigController", &FirebaseRemoteConfigController::InitializeService},
@@ -32,6 +35,7 @@ std::vector<ServiceType> AppInit::GetTypesInit() {
         {"IosCompabilityController", &IosCompabilityController::InitializeService},
         {"NoInternetChecker", &NoInternetChecker::InitializeService},
         {"PushController", &PushController::InitializeService},
+        {"UserConsentController", &UserConsentController::InitializeService},
         {"FirebaseInitializer", &FirebaseServices::FirebaseInitializer::InitializeService},
         {"FirebaseMessagingController", &FirebaseServices::FirebaseMessagingController::InitializeService},
         {"EarlyInters", &AdNetworks::EarlyInters::InitializeService},

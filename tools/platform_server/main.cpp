@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/platform_server/ConsentRoutes.h"
 #include "tools/platform_server/PlatformServer.h"
 #include "tools/platform_server/RewardsPlatformRoutes.h"
 
@@ -27,6 +28,8 @@ void PrintHelp() {
         "  --config FILE   serve this JSON file at GET %s, read again for every request (edit it\n"
         "                  to change the answer)\n"
         "  --config-mode M how GET %s answers: ok (default), status:CODE, hang:SECONDS or broken\n"
+        "  --gdpr-mode M   how GET %s answers: %s (default: true)\n"
+        "  --california-mode M  how GET %s answers: the same modes (default: false)\n"
         "  --route-mode METHOD:PATH=MODE\n"
         "                  script one rewards platform path (for example GET:android/status=status:500x3):\n"
         "                  ok, status:CODE, hang:SECONDS, broken, garbage or body:TEXT; all but ok and\n"
@@ -35,7 +38,8 @@ void PrintHelp() {
         "  in RICOLITH_PLATFORM_BASIC_AUTH (user:password) when set, else any well-formed pair.\n"
         "  --help          this text\n"
         "Prints \"listening on <base URL>\" once ready; stops on SIGINT or SIGTERM.\n",
-        ConfigPath, ConfigPath);
+        ConfigPath, ConfigPath, Tools::ConsentRoutes::GDPR_PATH, Tools::ConsentRoutes::ModeHelp(),
+        Tools::ConsentRoutes::CALIFORNIA_PATH);
 }
 
 std::string ReadFile(const std::string& path, bool& ok) {
@@ -119,6 +123,8 @@ int main(int argc, char** argv) {
     std::string configFile;
     std::string configMode = "ok";
     std::vector<std::string> routeModes;
+    std::string gdprMode = "ok";
+    std::string californiaMode = "ok";
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -138,6 +144,10 @@ int main(int argc, char** argv) {
             configMode = argv[++i];
         } else if (arg == "--route-mode" && hasValue) {
             routeModes.emplace_back(argv[++i]);
+        } else if (arg == "--gdpr-mode" && hasValue) {
+            gdprMode = argv[++i];
+        } else if (arg == "--california-mode" && hasValue) {
+            californiaMode = argv[++i];
         } else {
             std::fprintf(stderr, "ricolith-platform-server: unknown or incomplete option %.*s (see --help)\n",
                          static_cast<int>(arg.size()), arg.data());
@@ -165,6 +175,14 @@ int main(int argc, char** argv) {
         });
     }
     if (!InstallRewardsPlatform(server, routeModes)) return 2;
+    // The consent routes come last: they take over the rewards platform's GDPR path with their modes.
+    Tools::ConsentRoutes::Install(server);
+    if (!Tools::ConsentRoutes::Script(server, Tools::ConsentRoutes::GDPR_PATH, "useGdpr", gdprMode) ||
+        !Tools::ConsentRoutes::Script(server, Tools::ConsentRoutes::CALIFORNIA_PATH, "isCalifornia", californiaMode)) {
+        std::fprintf(stderr, "ricolith-platform-server: --gdpr-mode and --california-mode take %s\n",
+                     Tools::ConsentRoutes::ModeHelp());
+        return 2;
+    }
     if (!ScriptConfigMode(server, configMode)) {
         std::fprintf(stderr, "ricolith-platform-server: --config-mode takes ok, status:CODE, hang:SECONDS or broken\n");
         return 2;

@@ -1,0 +1,44 @@
+#include "kit/AdNetworksManager/AdsInitilizers/ServicesInitializer.h"
+
+#include <functional>
+
+#include "kit/AdNetworksManager/AdsInitilizers/ServicesInitilizerSettings.h"
+#include "kit/ConsentPlatform/ConsentRequirements.h"
+#include "kit/GDPRConsent/UserConsentController.h"
+#include "kit/OvUtils/Logger/OvLogger.h"
+#include "kit/OvUtils/Singleton/MonoBehaviourEvents.h"
+
+namespace OvKit::AdNetworks {
+
+void ServicesInitializer::Start() {
+    SingletonMonoless::Start();
+    if (ServicesInitilizerSettings::i().isInitializeAutomatically) Initialize();
+    MonoBehaviourEvents::CheckInstance();
+}
+
+void ServicesInitializer::Initialize() {
+    if (started_) return;
+    started_ = true;
+    StartCoroutine(Wait(this));
+}
+
+bool ServicesInitializer::IsConsent() { return UserConsentController::IsConsentAds(); }
+
+Engine::Routine ServicesInitializer::Wait(ServicesInitializer* self) {
+    Log("Wait consent requirements ready...");
+    std::function<bool()> requirementsKnown = [] { return ConsentRequirements::IsReady(); };
+    if (!requirementsKnown()) co_await Engine::WaitUntil{requirementsKnown};
+    Log("Ask consent...");
+    if (UserConsentController* consent = UserConsentController::instance()) consent->AskConsent();
+    Log("Wait Consent");
+    std::function<bool()> consentSet = [] { return UserConsentController::IsConsentSet(); };
+    if (!consentSet()) co_await Engine::WaitUntil{consentSet};
+    self->consentStepDone_ = true;
+    self->ContinueAfterConsent();
+}
+
+void ServicesInitializer::ContinueAfterConsent() { Log("Consent set"); }
+
+void ServicesInitializer::Log(const std::string& msg) { OvLogger::Log("OvServicesInit:" + msg, false, false); }
+
+}  // namespace OvKit::AdNetworks

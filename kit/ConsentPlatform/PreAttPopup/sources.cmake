@@ -1,0 +1,3 @@
+target_sources(kit PRIVATE
+  ${MODULE_DIR}/PreATT.cpp
+  ${MODULE_DIR}/PreATTView.cpp)
