@@ -11,4 +11,5 @@ target_sources(engine PRIVATE
   ${MODULE_DIR}/Random.cpp
   ${MODULE_DIR}/MainThreadQueue.cpp
   ${MODULE_DIR}/TypeName.cpp
-  ${MODULE_DIR}/Layers.cpp)
+  ${MODULE_DIR}/Layers.cpp
+  ${MODULE_DIR}/Messages.cpp)

@@ -1,1 +1,3 @@
-target_sources(kit PRIVATE ${MODULE_DIR}/UserIdController.cpp)
+target_sources(kit PRIVATE
+  ${MODULE_DIR}/UserIdConsent.cpp
+  ${MODULE_DIR}/UserIdController.cpp)

@@ -1,0 +1,3 @@
+target_sources(kit PRIVATE
+  ${MODULE_DIR}/UserIdAndroidPluginManager.cpp
+  ${MODULE_DIR}/UserIdBase.cpp)
