@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/AppOptions.h"
+#include "app/ServiceHooks.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/log/Log.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
 
     Engine::InstallStandardSystems(runtime);
     if (!options.remoteConfigUrl.empty()) Platform::AppServices::AppServicesSettings::UseRemoteConfigUrl(options.remoteConfigUrl);
+    InstallServiceHooks();
     OvKit::AppInit::OnRuntimeInitialized();
     runtime.Scenes().LoadScene(Ricolith::RegisterGameStart(runtime));
 

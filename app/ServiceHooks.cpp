@@ -1,0 +1,70 @@
+#include "app/ServiceHooks.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/core/Delegate.h"
+#include "kit/GDPRConsent/UserConsentController.h"
+#include "kit/KindralApi/KindralApiDependencies.h"
+#include "kit/UserIdController/UserIdConsent.h"
+#include "kit/UserIdController/UserIdController.h"
+#include "sdk/Analytics/ConsentBridge.h"
+
+namespace {
+
+using OvKit::UserConsentController;
+using OvKit::UserIdController;
+
+// Adds the handler to the consent facade's change notice and returns what removes it again; an
+// empty function while the facade does not exist yet, so the caller asks again later.
+std::function<void()> ConnectConsentChanged(std::function<void()> handler) {
+    UserConsentController* consent = UserConsentController::instance();
+    if (!consent) return {};
+    // Each connection has an identity of its own, never reused, so removing one never removes
+    // another.
+    static std::uintptr_t nextConnection = 1;
+    static const char key = 0;
+    const auto* identity = reinterpret_cast<const void*>(nextConnection++);
+    Engine::Action action = Engine::Action::WithIdentity(identity, &key, std::move(handler));
+    consent->OnConsentChanged().Add(action);
+    return [action] {
+        if (UserConsentController* c = UserConsentController::instance()) c->OnConsentChanged().Remove(action);
+    };
+}
+
+std::string OrEmpty(const std::optional<std::string>& value) { return value.value_or(std::string()); }
+
+}  // namespace
+
+void InstallServiceHooks() {
+    OvKit::UserIdConsent::Install({[] { return UserConsentController::IsConsentSet(); },
+                                   [] { return UserConsentController::IsConsentKindral(); }});
+
+    KindralApi::KindralApiDependencies rewards;
+    rewards.isConsentSet = [] { return UserConsentController::IsConsentSet(); };
+    rewards.isGettersDone = [] { return UserIdController::GetIsReady(); };
+    rewards.gaid = [] {
+        const UserIdController* ids = UserIdController::instance();
+        return ids ? ids->Gaid() : std::string();
+    };
+    rewards.appSetId = [] {
+        const UserIdController* ids = UserIdController::instance();
+        return ids ? OrEmpty(ids->AppSetId()) : std::string();
+    };
+    rewards.userId = [] {
+        const UserIdController* ids = UserIdController::instance();
+        return ids ? OrEmpty(ids->UserId()) : std::string();
+    };
+    rewards.subscribeConsentChanged = ConnectConsentChanged;
+    KindralApi::KindralApiDependencies::Set(std::move(rewards));
+
+    MorvaneSDK::Analytics::ConsentBridge::Install({
+        .isConsentSet = [] { return UserConsentController::IsConsentSet(); },
+        .isConsentKindral = [] { return UserConsentController::IsConsentKindral(); },
+        // The tracker's back-ends stay subscribed for the process.
+        .addConsentChangedListener = [](std::function<void()> callback) { ConnectConsentChanged(std::move(callback)); },
+        .executeOnAdvertisingId = [](std::function<void()> action) { UserIdController::ExecuteOnAdvertisingId(std::move(action)); },
+    });
+}
