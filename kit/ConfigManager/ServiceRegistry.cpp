@@ -14,6 +14,7 @@
 #include "kit/RateUsPopup/RateUsPopupController.h"
 #include "kit/ScoreStatsSender/NetworkStatsSender.h"
 #include "kit/UserIdController/UserIdController.h"
+#include "kit/VPN_Checker/VpnCheckerController.h"
 
 namespace OvKit {
 
@@ -32,6 +33,7 @@ std::vector<ServiceType> AppInit::GetTypesInit() {
         {"IosCompabilityController", &IosCompabilityController::InitializeService},
         {"NoInternetChecker", &NoInternetChecker::InitializeService},
         {"PushController", &PushController::InitializeService},
+        {"VpnCheckerController", &VpnCheckerController::InitializeService},
         {"FirebaseInitializer", &FirebaseServices::FirebaseInitializer::InitializeService},
         {"FirebaseMessagingController", &FirebaseServices::FirebaseMessagingController::InitializeService},
         {"EarlyInters", &AdNetworks::EarlyInters::InitializeService},

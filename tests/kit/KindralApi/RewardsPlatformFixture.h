@@ -56,6 +56,9 @@ public:
 // seams back; a derived fixture ends its services before calling it.
 class RewardsPlatformFixture : public NetworkFixture {
 protected:
+    RewardsPlatformFixture() = default;
+    explicit RewardsPlatformFixture(EngineHarness::Options options) : NetworkFixture(std::move(options)) {}
+
     void SetUp() override {
         NetworkFixture::SetUp();
         Tools::RewardsPlatformRoutes::Options options;
