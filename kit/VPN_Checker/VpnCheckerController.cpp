@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "kit/FirebaseRemoteConfigController/FirebaseRemoteConfigController.h"
 #include "kit/KindralApi/KindralApiDependencies.h"
@@ -25,6 +26,13 @@ void VpnCheckerController::Start() {
     vpnCheckerPanel = views.loadPanel();
     request = std::make_unique<VpnCheckerRequest>([this] { OnDataRetrieved(); }, [this] { OnNetworkError(); });
     popups = views.makePopups([this] { TryAgainClick(); });
+    if (!vpnCheckerPanel || !popups) {
+        // A views hook that gave nothing: the stand-ins keep the check running.
+        Engine::Log::Warning("VpnCheck: the popups or the overlay could not be made; nothing is shown");
+        const VpnCheckerViews standIns = VpnCheckerViews::StandIns();
+        if (!vpnCheckerPanel) vpnCheckerPanel = standIns.loadPanel();
+        if (!popups) popups = standIns.makePopups([this] { TryAgainClick(); });
+    }
     std::weak_ptr<VpnCheckerController*> alive = self_;
     FirebaseRemoteConfigController::ExecuteWhenInited([alive] {
         auto s = alive.lock();

@@ -43,4 +43,6 @@ void VpnCheckerViews::Set(VpnCheckerViews views) { Installed() = WithDefaults(st
 
 const VpnCheckerViews& VpnCheckerViews::Current() { return Installed(); }
 
+VpnCheckerViews VpnCheckerViews::StandIns() { return WithDefaults({}); }
+
 }  // namespace OvKit::VpnChecker

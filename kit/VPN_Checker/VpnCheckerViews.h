@@ -36,6 +36,8 @@ struct VpnCheckerViews {
 
     static void Set(VpnCheckerViews views);
     static const VpnCheckerViews& Current();
+    // The stand-ins alone.
+    static VpnCheckerViews StandIns();
 };
 
 }  // namespace OvKit::VpnChecker

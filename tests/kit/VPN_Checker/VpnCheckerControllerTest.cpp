@@ -352,3 +352,20 @@ TEST_F(VpnCheckerControllerTest, WithoutRemoteConfigurationOnlyAResumeAfterThree
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VpnCheckerControllerTest, AViewsHookThatGivesNothingLeavesTheCheckWorking) {
+    VpnCheckerViews empty;
+    empty.makePopups = [](std::function<void()>) { return std::unique_ptr<OvKit::VpnChecker::IVpnCheckerPopups>(); };
+    empty.loadPanel = []() -> OvKit::VpnChecker::IVpnCheckerPanel* { return nullptr; };
+    VpnCheckerViews::Set(empty);
+    server.ScriptStatus("GET", "/get/sanityCheck", 500, 1);
+    VpnCheckerController& c = StartController();
+    ASSERT_TRUE(WaitRetrieved(c));
+    engine.Step();
+    c.TryAgainClick();
+    ASSERT_TRUE(StepUntilReal([&] { return c.isTestPassed(); }, 30.0));
+}
+
+}  // namespace
