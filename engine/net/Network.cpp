@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <utility>
@@ -151,6 +152,24 @@ std::optional<std::pair<const std::uint8_t*, std::size_t>> IcmpPart(const std::u
     return std::make_pair(data + headerBytes, size - headerBytes);
 }
 
+// The kernel's operstate text; the flags decide where the system has none to read.
+NetworkInterface::OperationalState ReadOperationalState(const std::string& name, bool running) {
+    using State = NetworkInterface::OperationalState;
+    std::string text;
+    if (name.find('/') == std::string::npos) {
+        std::ifstream in("/sys/class/net/" + name + "/operstate");
+        std::getline(in, text);
+    }
+    if (text == "up") return State::Up;
+    if (text == "unknown") return State::Unknown;
+    if (text == "down") return State::Down;
+    if (text == "lowerlayerdown") return State::LowerLayerDown;
+    if (text == "dormant") return State::Dormant;
+    if (text == "testing") return State::Testing;
+    if (text == "notpresent") return State::NotPresent;
+    return running ? State::Up : State::Down;
+}
+
 }  // namespace
 
 bool Network::IsReachable() {
@@ -208,6 +227,7 @@ std::vector<NetworkInterface> Network::Interfaces() {
         }
     }
     freeifaddrs(list);
+    for (NetworkInterface& i : interfaces) i.operationalState = ReadOperationalState(i.name, i.running);
     return interfaces;
 }
 

@@ -16,6 +16,7 @@
 #include "kit/RateUsPopup/RateUsPopupController.h"
 #include "kit/ScoreStatsSender/NetworkStatsSender.h"
 #include "kit/UserIdController/UserIdController.h"
+#include "kit/VPN_Checker/VpnCheckerController.h"
 
 namespace OvKit {
 
@@ -35,6 +36,7 @@ std::vector<ServiceType> AppInit::GetTypesInit() {
         {"IosCompabilityController", &IosCompabilityController::InitializeService},
         {"NoInternetChecker", &NoInternetChecker::InitializeService},
         {"PushController", &PushController::InitializeService},
+        {"VpnCheckerController", &VpnCheckerController::InitializeService},
         {"UserConsentController", &UserConsentController::InitializeService},
         {"FirebaseInitializer", &FirebaseServices::FirebaseInitializer::InitializeService},
         {"FirebaseMessagingController", &FirebaseServices::FirebaseMessagingController::InitializeService},

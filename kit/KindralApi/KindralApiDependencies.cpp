@@ -5,6 +5,8 @@
 namespace KindralApi {
 namespace {
 
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
+
 KindralApiDependencies WithDefaults(KindralApiDependencies d) {
     if (!d.isConsentSet) d.isConsentSet = [] { return true; };
     if (!d.isGettersDone) d.isGettersDone = [] { return true; };
@@ -17,6 +19,20 @@ KindralApiDependencies WithDefaults(KindralApiDependencies d) {
     if (!d.userId) d.userId = [] { return std::string(); };
     if (!d.subscribeConsentChanged)
         d.subscribeConsentChanged = [](std::function<void()>) { return std::function<void()>([] {}); };
+    // The composed defaults read the members through Current(), so a later Set is seen.
+    if (!d.isHasAnyValidId)
+        d.isHasAnyValidId = [] {
+            const KindralApiDependencies& c = KindralApiDependencies::Current();
+            return c.isGettersDone() && (!IsBlank(c.gaid()) || !IsBlank(c.userId()) || !IsBlank(c.appSetId()));
+        };
+    if (!d.getIdentifiers)
+        d.getIdentifiers = [](bool isOldGaidName, bool isUserIdUnderscore) {
+            const KindralApiDependencies& c = KindralApiDependencies::Current();
+            return KindralApiDependencies::Pairs{{isOldGaidName ? "googleAdId" : "gaid", c.gaid()},
+                                                 {isUserIdUnderscore ? "user_id" : "userId", c.userId()},
+                                                 {"idfv", c.appSetId()}};
+        };
+    if (!d.consentDataParams) d.consentDataParams = [] { return KindralApiDependencies::Pairs{}; };
     return d;
 }
 

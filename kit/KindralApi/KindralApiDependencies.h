@@ -3,11 +3,16 @@
 #include <functional>
 #include <string>
 
+#include "kit/OvUtils/OvNetworking/UrlBuilder.h"
+
 namespace KindralApi {
 
-// What the rewards client reads of the consent facade and the identifier service. The program
-// sets it once at start-up, before the first frame; a member left empty keeps its default.
+// What the rewards client, the score sender and signer and the sanity check read of the consent
+// facade and the identifier service. The program sets it once at start-up, before the first
+// frame; a member left empty keeps its default. Identifiers: never log what these return.
 struct KindralApiDependencies {
+    using Pairs = OvKit::UrlBuilder::QueryData;
+
     // Consent has been given or refused. Default: true.
     std::function<bool()> isConsentSet;
     // The identifier getters are done. Default: true.
@@ -22,6 +27,16 @@ struct KindralApiDependencies {
     // Connects a handler to the consent facade's change event and returns its disconnection.
     // Default: nothing is connected.
     std::function<std::function<void()>(std::function<void()> handler)> subscribeConsentChanged;
+    // The getters are done and at least one identifier is valid. Default: isGettersDone and one of
+    // gaid, userId, appSetId is neither empty nor blank.
+    std::function<bool()> isHasAnyValidId;
+    // The identifiers as request pairs, in this order: "googleAdId" (isOldGaidName) or "gaid",
+    // "user_id" (isUserIdUnderscore) or "userId", "idfv" (the App Set ID). Default: those names
+    // over gaid, userId and appSetId.
+    std::function<Pairs(bool isOldGaidName, bool isUserIdUnderscore)> getIdentifiers;
+    // The consent facade's request parameters ("c_adv" = "true" or "false"); none while consent is
+    // not set. Default: none.
+    std::function<Pairs()> consentDataParams;
 
     static void Set(KindralApiDependencies dependencies);
     // Every member filled, defaults where Set left one empty.

@@ -1,1 +1,5 @@
-target_sources(kit PRIVATE ${MODULE_DIR}/NetworkStatsSender.cpp)
+target_sources(kit PRIVATE
+  ${MODULE_DIR}/NetworkStatsSender.cpp
+  ${MODULE_DIR}/RsaKeyXml.cpp
+  ${MODULE_DIR}/ScoreEncryption.cpp
+  ${MODULE_DIR}/ScoreSenderUtils.cpp)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,14 +10,19 @@
 
 namespace Tools {
 
+class ScoreSignatureCheck;
+
 // The rewards platform's API paths, served at the server's root (the API base is BaseUrl()).
 // Each route checks what its callers must send and answers with the platform's answer record:
 // - the query keys, in the order of the path's table (a key may be left out, none may come twice
 //   or out of order; "*" in the table marks where a caller may add keys of its own);
 // - Basic authorisation where the path takes it (401 without or with the wrong pair), and none
 //   where it does not (400 when credentials arrive anyway, since they would leak);
-// - the header vd ("true" or "false") of the sanity check, and the JSON body of the POST path.
+// - the header vd ("true" or "false") of the sanity check, and the JSON body of the POST path;
+// - the key hand-over's public key and every score report's signature (ScoreSignatureCheck).
 // A request that breaks a rule gets 400 with a plain text saying why.
+// The sanity check reads vd: a "true" makes the answer's isUsingVpn true and, with
+// refuseVpnUsers, its isValidUser false.
 class RewardsPlatformRoutes {
 public:
     struct Path {
@@ -38,6 +44,14 @@ public:
         bool useGdpr = false;
         bool isValidUser = true;
         bool isUsingVpn = false;
+        // A sanity check whose vd header reads "true" (or that isUsingVpn marks) answers that the
+        // user is not valid.
+        bool refuseVpnUsers = true;
+        // Key hand-overs register their keys and score reports must verify; off, both are only
+        // checked for their query rules.
+        bool checkScoreSignatures = true;
+        // The registered keys and the verdicts; made by Install when none is given.
+        std::shared_ptr<ScoreSignatureCheck> scoreSignatures;
         bool showEarlyInterstitial = false;
         bool shouldUseUnifiedId = false;
         bool shouldUseRampId = false;

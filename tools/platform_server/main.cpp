@@ -36,6 +36,9 @@ void PrintHelp() {
         "                  body may end in xN to apply to the next N requests only; may be repeated\n"
         "  The rewards platform's API is served at the root; its Basic-authorised paths check the pair\n"
         "  in RICOLITH_PLATFORM_BASIC_AUTH (user:password) when set, else any well-formed pair.\n"
+        "  A key hand-over (post/game-key) registers the player's public key; a score report that does\n"
+        "  not verify with it is refused (400). The sanity check answers vd: true as a VPN user who is\n"
+        "  not valid; script other answers with body:TEXT.\n"
         "  --help          this text\n"
         "Prints \"listening on <base URL>\" once ready; stops on SIGINT or SIGTERM.\n",
         ConfigPath, ConfigPath, Tools::ConsentRoutes::GDPR_PATH, Tools::ConsentRoutes::ModeHelp(),

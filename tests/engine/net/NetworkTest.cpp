@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <grp.h>
@@ -33,6 +36,23 @@ TEST(Network, ListsTheLoopbackInterfaceWithItsAddress) {
         EXPECT_EQ(std::count_if(interfaces.begin(), interfaces.end(), [&](const auto& j) { return j.name == i.name; }),
                   1)
             << i.name << " listed twice";
+    }
+}
+
+TEST(Network, InterfacesCarryTheOperationalStateTheSystemReports) {
+    using State = Engine::NetworkInterface::OperationalState;
+    const std::pair<const char*, State> states[] = {
+        {"up", State::Up}, {"down", State::Down}, {"unknown", State::Unknown}, {"dormant", State::Dormant},
+        {"lowerlayerdown", State::LowerLayerDown}};
+    for (const auto& i : Network::Interfaces()) {
+        std::ifstream in("/sys/class/net/" + i.name + "/operstate");
+        std::string text;
+        if (!std::getline(in, text)) continue;
+        for (const auto& [name, state] : states) {
+            if (text == name) {
+                EXPECT_EQ(i.operationalState, state) << i.name << " reads " << text;
+            }
+        }
     }
 }
 

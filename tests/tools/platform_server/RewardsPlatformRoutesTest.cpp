@@ -28,6 +28,8 @@ protected:
         ASSERT_TRUE(server_.Start());
         RewardsPlatformRoutes::Options options;
         options.credentials = std::make_pair("svc-user", "svc-pass");
+        // These tests send placeholder keys and signatures; the signature checks have their own.
+        options.checkScoreSignatures = false;
         RewardsPlatformRoutes::Install(server_, options);
     }
 

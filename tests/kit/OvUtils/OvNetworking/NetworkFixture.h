@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@ namespace Testing {
 // the transfers move on in real time.
 class NetworkFixture : public ::testing::Test {
 protected:
+    NetworkFixture() = default;
+    explicit NetworkFixture(EngineHarness::Options options) : engine(std::move(options)) {}
+
     void SetUp() override {
         Engine::Network::SetReachabilityOverride(true);
         ASSERT_TRUE(server.Start());
