@@ -58,6 +58,18 @@ void InstallServiceHooks() {
         return ids ? OrEmpty(ids->UserId()) : std::string();
     };
     rewards.subscribeConsentChanged = ConnectConsentChanged;
+    rewards.isHasAnyValidId = [] {
+        const UserIdController* ids = UserIdController::instance();
+        return ids && ids->IsHasAnyValidId();
+    };
+    rewards.getIdentifiers = [](bool isOldGaidName, bool isUserIdUnderscore) {
+        const UserIdController* ids = UserIdController::instance();
+        return ids ? ids->GetIdentifiers(isOldGaidName, isUserIdUnderscore) : OvKit::UrlBuilder::QueryData{};
+    };
+    rewards.consentDataParams = [] {
+        const UserConsentController* consent = UserConsentController::instance();
+        return consent ? consent->GetConsentDataParamsDict() : OvKit::UrlBuilder::QueryData{};
+    };
     KindralApi::KindralApiDependencies::Set(std::move(rewards));
 
     MorvaneSDK::Analytics::ConsentBridge::Install({
