@@ -37,6 +37,8 @@ protected:
         options.credentials = std::make_pair("svc-user", "svc-pass");
         options.scoreSignatures = signatures;
         Tools::RewardsPlatformRoutes::Install(server, options);
+        // The harness puts every setting back as the assets have it: the test's own come after it.
+        game = std::make_unique<GameHarness>();
         OvKit::CryptographyHelperSettings::i().KEY = "TestKey12345";
         auto& net = OvKit::OvNetworkingSettings::i();
         net.apiBaseUrlDefault = server.BaseUrl();
@@ -48,7 +50,6 @@ protected:
         deps.gaid = [] { return std::string("ad-id-1"); };
         KindralApi::KindralApiDependencies::Set(deps);
         OvKit::FirebaseRemoteConfigController::IsUpdated = true;
-        game = std::make_unique<GameHarness>();
         // The bootstrap runs once per process: an earlier test's sender may be the one in place.
         // This test's own sender starts on this engine; it stays for the tests after it, as the
         // bootstrap's would.

@@ -124,16 +124,27 @@ TEST_F(ConsentWidgetsTest, TheCompanyTextTakesTheMakersWordingByTheCompanyName) 
     OvKit::GdprConsentSettings::i() = saved;
 }
 
-TEST(AppInit, CreatesTheStartUpChainFirstAndTheConsentFacadeBeforeTheAppServices) {
+TEST(AppInit, CreatesTheServicesInTheSystemsFixedOrderWithTheConsentFacadeBeforeTheAppServices) {
+    // The fixed order of every service; the table holds those that exist, in this order.
+    const std::vector<std::string> order = {
+        "ServicesInitializer", "AdNetworksManager", "DragTresholdFixer", "FirebaseRemoteConfigController",
+        "MobileNativePopupsController", "RateUsPopupController", "NetworkStatsSender", "UserIdController",
+        "KindralApi", "IosCompabilityController", "NoInternetChecker", "PushController", "VpnCheckerController",
+        "UnifiedIdController", "LiveRampController", "UserConsentController", "FirebaseInitializer",
+        "FirebaseMessagingController", "EarlyInters"};
     std::vector<std::string> names;
     for (const auto& type : OvKit::AppInit::GetTypesInit()) names.push_back(type.name);
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), "ServicesInitializer");
+    auto place = order.begin();
+    for (const auto& name : names) {
+        place = std::find(place, order.end(), name);
+        ASSERT_NE(place, order.end()) << name << " is out of the fixed order or not a service of the system";
+    }
     const auto consent = std::find(names.begin(), names.end(), "UserConsentController");
     ASSERT_NE(consent, names.end());
     ASSERT_NE(std::next(consent), names.end());
     EXPECT_EQ(*std::next(consent), "FirebaseInitializer");
-    EXPECT_EQ(*std::prev(consent), "PushController");
 }
 
 }  // namespace
