@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Graphic.h"  // Toggle.h uses Graphic without including it
 #include "engine/ui/Toggle.h"
 #include "sdk/Runtime/Variables/BoolVariable.h"
 

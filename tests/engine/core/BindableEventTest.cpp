@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/BindableEvent.h"
 #include "engine/core/Delegate.h"
-#include "engine/ui/BindableEvent.h"
 
 namespace {
 
