@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/render/Sprite.h"
 #include "engine/core/BindableEvent.h"
+#include "engine/render/Sprite.h"
 
 namespace MorvaneSDK::Variables {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Vector2.h"
 #include "engine/core/BindableEvent.h"
+#include "engine/math/Vector2.h"
 
 namespace MorvaneSDK::Variables {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Vector3.h"
 #include "engine/core/BindableEvent.h"
+#include "engine/math/Vector3.h"
 
 namespace MorvaneSDK::Variables {
 

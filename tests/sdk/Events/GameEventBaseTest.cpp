@@ -1,10 +1,12 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Asset.h"
+#include "engine/core/ScopedConnection.h"
 #include "sdk/Runtime/Events/GameEvents/BoolGameEvent.h"
 #include "sdk/Runtime/Events/GameEvents/BoolGameEventTrigger.h"
 #include "sdk/Runtime/Events/GameEvents/GameEvent.h"
@@ -136,6 +138,36 @@ TEST(GameEventBase, EveryListIgnoresDuplicatesAndOneRemovalSuffices) {
         EXPECT_EQ(counter.hits + static_cast<int>(journal.size()), 0);
 
         k.remove(ev, counter, probe);  // not registered: a silent no-op
+    }
+}
+
+TEST(GameEventBase, ConnectionsRemoveTheirCallbackWhenTheyGoAndOutliveTheEventSafely) {
+    struct Case {
+        const char* list;
+        std::function<Engine::ScopedConnection(IntGameEvent&, Counter&)> connect;
+    };
+    const std::vector<Case> cases = {
+        {"plain callbacks", [](auto& ev, auto& c) { return ev.Connect(Engine::Action::Bind<&Counter::Hit>(&c)); }},
+        {"typed callbacks",
+         [](auto& ev, auto& c) {
+             return ev.Connect(IntGameEvent::Callback::WithIdentity(&c, &kHit, [&c](int) { c.Hit(); }));
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.list);
+        auto ev = std::make_unique<IntGameEvent>();
+        Counter counter;
+        {
+            Engine::ScopedConnection connection = k.connect(*ev, counter);
+            ev->Raise(1);
+            EXPECT_EQ(counter.hits, 1);
+        }
+        ev->Raise(1);
+        EXPECT_EQ(counter.hits, 1);
+
+        Engine::ScopedConnection outliving = k.connect(*ev, counter);
+        ev.reset();
+        EXPECT_FALSE(outliving.Connected());
     }
 }
 
