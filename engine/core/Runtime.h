@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -65,6 +66,8 @@ public:
     Engine::TimeState& TimeData() { return time_; }
     const RuntimeOptions& Options() const { return options_; }
 
+    // Each phase runs over the systems in the order they were added. The engine's own come from
+    // InstallStandardSystems, in frame order; add others after them, outside the frame's phases.
     template <class T>
     T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
@@ -77,6 +80,14 @@ public:
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
+    // The system of type T; a std::logic_error naming T when the runtime has none (the standard
+    // systems were not installed).
+    template <class T>
+    T& RequireSystem() const {
+        if (T* t = GetSystem<T>()) return *t;
+        MissingSystem(typeid(T));
+    }
+    const std::vector<std::unique_ptr<RuntimeSystem>>& Systems() const { return systems_; }
 
     // Marks for destruction at the end of this frame (at once outside a frame); with a delay,
     // after that many seconds of game time.
@@ -122,6 +133,7 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void Compact();
+    [[noreturn]] static void MissingSystem(const std::type_info& type);
 
     RuntimeOptions options_;
     std::unique_ptr<SystemRealClock> systemRealClock_;

@@ -48,7 +48,7 @@ GameHarness::GameHarness() : GameHarness(Options{}) {}
 
 GameHarness::GameHarness(Options options) : options_(std::move(options)), engine_(EngineOptions(options_)) {
     Engine::Screen::Reset();
-    input_ = &Engine::InputSystem::Install(engine_.Runtime()).Scripted();
+    input_ = &Engine::InputSystem::Current().Scripted();
     OvKit::AppInit::InitializeServices({
         {"AdNetworksManager", &AdNetworksManager::InitializeService},
         {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},
