@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <stdexcept>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
@@ -26,7 +27,10 @@ Runtime& Runtime::Current() {
 Runtime* Runtime::TryCurrent() { return current; }
 
 void Runtime::MissingSystem(const std::type_info& type) {
-    throw std::logic_error("The runtime has no " + ShortTypeName(type) + ": install the standard systems first");
+    const std::string what = "The runtime has no " + ShortTypeName(type) + "; install the standard systems first";
+    Log::Error("{}", what);
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
 }
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), scenes_(*this) {

@@ -80,8 +80,8 @@ public:
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
-    // The system of type T; a std::logic_error naming T when the runtime has none (the standard
-    // systems were not installed).
+    // The system of type T. A runtime without it (the standard systems were not installed) is a
+    // programming error: the process stops with a message naming T, in every build.
     template <class T>
     T& RequireSystem() const {
         if (T* t = GetSystem<T>()) return *t;

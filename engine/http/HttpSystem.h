@@ -12,7 +12,7 @@ public:
     void BeginFrame() override { client_.Poll(); }
     HttpClient& Client() { return client_; }
 
-    // The current runtime's client (a std::logic_error when the runtime has no HTTP system).
+    // The current runtime's client (see Runtime::RequireSystem).
     static HttpClient& Current();
 
 private:

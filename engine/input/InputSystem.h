@@ -19,7 +19,7 @@ public:
     InputSystem();
     ~InputSystem() override;
 
-    // The current runtime's input system (a std::logic_error when it has none).
+    // The current runtime's input system (see Runtime::RequireSystem).
     static InputSystem& Current();
 
     void Push(const InputEvent& event) { queued_.push_back(event); }

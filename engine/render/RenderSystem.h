@@ -30,7 +30,7 @@ public:
     explicit RenderSystem(Renderer* renderer = nullptr);
     ~RenderSystem() override;
 
-    // The current runtime's render system (a std::logic_error when it has none).
+    // The current runtime's render system (see Runtime::RequireSystem).
     static RenderSystem& Current();
 
     Renderer* GetRenderer() const { return renderer_; }

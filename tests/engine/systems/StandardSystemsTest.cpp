@@ -1,4 +1,3 @@
-#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -53,11 +52,6 @@ TEST(StandardSystems, AreOnlyFoundNeverCreatedOnFirstUse) {
     EXPECT_EQ(Engine::ParticleSimulation::Current(), nullptr);
     EXPECT_EQ(Engine::AudioSystem::Current(), nullptr);
     EXPECT_EQ(Engine::Physics2DSystem::TryCurrent(), nullptr);
-    EXPECT_THROW(Engine::InputSystem::Current(), std::logic_error);
-    EXPECT_THROW(Engine::HttpSystem::Current(), std::logic_error);
-    EXPECT_THROW(Engine::Physics2DSystem::Current(), std::logic_error);
-    EXPECT_THROW(Engine::DialogOverlay::Current(), std::logic_error);
-    EXPECT_THROW(Engine::RenderSystem::Current(), std::logic_error);
     engine.StepFrames(2);
     EXPECT_TRUE(engine.Runtime().Systems().empty());
 
@@ -65,6 +59,30 @@ TEST(StandardSystems, AreOnlyFoundNeverCreatedOnFirstUse) {
     EXPECT_EQ(&Engine::InputSystem::Current(), engine.Runtime().GetSystem<Engine::InputSystem>());
     EXPECT_EQ(&Engine::Physics2DSystem::Current(), engine.Runtime().GetSystem<Engine::Physics2DSystem>());
     EXPECT_EQ(Engine::TweenManager::Current(), engine.Runtime().GetSystem<Engine::TweenManager>());
+}
+
+TEST(StandardSystemsDeathTest, ASystemThatMustBeThereStopsTheProgramNamingIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* system;
+        void (*use)();
+    };
+    const Case cases[] = {
+        {"InputSystem", [] { Engine::InputSystem::Current(); }},
+        {"HttpSystem", [] { Engine::HttpSystem::Current(); }},
+        {"Physics2DSystem", [] { Engine::Physics2DSystem::Current(); }},
+        {"DialogOverlay", [] { Engine::DialogOverlay::Current(); }},
+        {"RenderSystem", [] { Engine::RenderSystem::Current(); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.system);
+        EXPECT_DEATH(
+            {
+                Testing::EngineHarness engine(Bare());
+                k.use();
+            },
+            std::string("has no ") + k.system + "; install the standard systems");
+    }
 }
 
 }  // namespace
