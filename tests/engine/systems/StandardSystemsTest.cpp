@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/RuntimeSystem.h"
 #include "engine/core/TypeName.h"
 #include "engine/dialogs/DialogOverlay.h"
 #include "engine/http/HttpSystem.h"
@@ -22,7 +23,10 @@ namespace {
 
 std::vector<std::string> SystemNames(const Engine::Runtime& runtime) {
     std::vector<std::string> names;
-    for (const auto& system : runtime.Systems()) names.push_back(Engine::ShortTypeName(typeid(*system)));
+    for (const auto& system : runtime.Systems()) {
+        const Engine::RuntimeSystem& s = *system;
+        names.push_back(Engine::ShortTypeName(typeid(s)));
+    }
     return names;
 }
 
