@@ -13,6 +13,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/systems/StandardSystems.h"
 #include "game/GameAssets/GameAssets.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scripts/Ball/Ball.h"
@@ -51,7 +52,8 @@ public:
         o.headless = true;
         o.seed = 7;
         runtime_ = std::make_unique<Engine::Runtime>(std::move(o));
-        input_ = &Engine::InputSystem::Install(*runtime_).Scripted();
+        Engine::InstallStandardSystems(*runtime_);
+        input_ = &Engine::InputSystem::Current().Scripted();
         OvKit::AppInit::InitializeServices({
             {"AdNetworksManager", &AdNetworksManager::InitializeService},
             {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},

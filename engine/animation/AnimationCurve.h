@@ -22,7 +22,7 @@ class AnimationCurve {
 public:
     AnimationCurve() = default;
     AnimationCurve(std::initializer_list<Keyframe> keys, CurveInterpolation interpolation = CurveInterpolation::Linear);
-    AnimationCurve(std::vector<Keyframe> keys, CurveInterpolation interpolation = CurveInterpolation::Linear);
+    explicit AnimationCurve(std::vector<Keyframe> keys, CurveInterpolation interpolation = CurveInterpolation::Linear);
 
     static AnimationCurve Constant(float value) { return AnimationCurve({{0.0f, value}}); }
     static AnimationCurve Linear(float t0, float v0, float t1, float v1) { return AnimationCurve({{t0, v0}, {t1, v1}}); }

@@ -33,14 +33,9 @@ void StepAll(std::vector<Handle<T>>& list, F step) {
 
 }  // namespace
 
-AnimationSystem& AnimationSystem::Install(Runtime& runtime) {
-    if (auto* existing = runtime.GetSystem<AnimationSystem>()) return *existing;
-    return runtime.AddSystem(std::make_unique<AnimationSystem>());
-}
-
 AnimationSystem* AnimationSystem::Current() {
     Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? &Install(*runtime) : nullptr;
+    return runtime ? runtime->GetSystem<AnimationSystem>() : nullptr;
 }
 
 void AnimationSystem::Register(Animator& animator) { animators_.emplace_back(&animator); }

@@ -15,10 +15,7 @@ class Runtime;
 // woke. Components register themselves when they wake.
 class AnimationSystem final : public RuntimeSystem {
 public:
-    // The runtime's system, added when it has none. Install it at start-up: adding a system
-    // while the runtime walks its systems is not safe.
-    static AnimationSystem& Install(Runtime& runtime);
-    // The current runtime's system (installed on first use); nullptr without a runtime.
+    // The current runtime's system; nullptr without a runtime or when it has none.
     static AnimationSystem* Current();
 
     void Register(Animator& animator);

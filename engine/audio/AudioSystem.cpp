@@ -18,18 +18,17 @@ AudioSystem::AudioSystem(std::unique_ptr<IAudioBackend> backend) : backend_(std:
 
 AudioSystem::~AudioSystem() = default;
 
-AudioSystem& AudioSystem::Install(Runtime& runtime) {
-    if (auto* existing = runtime.GetSystem<AudioSystem>()) return *existing;
+std::unique_ptr<IAudioBackend> AudioSystem::OpenBackend(bool headless) {
     std::unique_ptr<IAudioBackend> backend;
-    if (!runtime.Options().headless) backend = MixerAudioBackend::Open();
+    if (!headless) backend = MixerAudioBackend::Open();
     if (!backend) backend = std::make_unique<NullAudioBackend>();
     Log::Info("Audio: {}", backend->Name());
-    return runtime.AddSystem(std::make_unique<AudioSystem>(std::move(backend)));
+    return backend;
 }
 
 AudioSystem* AudioSystem::Current() {
     Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? &Install(*runtime) : nullptr;
+    return runtime ? runtime->GetSystem<AudioSystem>() : nullptr;
 }
 
 void AudioSystem::SetMasterVolume(float volume) {

@@ -16,12 +16,11 @@ public:
     explicit AudioSystem(std::unique_ptr<IAudioBackend> backend);
     ~AudioSystem() override;
 
-    // The runtime's audio, added when it has none: the null backend when the runtime is
-    // headless (SDL audio is then never started), else SDL2_mixer on the default device, or the
-    // null backend (logged) when the device cannot be opened. Install it at start-up: adding a
-    // system while the runtime walks its systems is not safe.
-    static AudioSystem& Install(Runtime& runtime);
-    // The current runtime's audio (installed on first use); nullptr without a runtime.
+    // The backend of a runtime's audio: the null one when the runtime is headless (SDL audio is
+    // then never started), else SDL2_mixer on the default device, or the null one (logged) when
+    // the device cannot be opened.
+    static std::unique_ptr<IAudioBackend> OpenBackend(bool headless);
+    // The current runtime's audio; nullptr without a runtime or when it has none.
     static AudioSystem* Current();
 
     IAudioBackend& Backend() { return *backend_; }

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
@@ -22,6 +25,13 @@ Runtime& Runtime::Current() {
 }
 
 Runtime* Runtime::TryCurrent() { return current; }
+
+void Runtime::MissingSystem(const std::type_info& type) {
+    const std::string what = "The runtime has no " + ShortTypeName(type) + "; install the standard systems first";
+    Log::Error("{}", what);
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
+}
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), scenes_(*this) {
     assert(!current && "only one engine runtime at a time");
@@ -102,7 +112,7 @@ void Runtime::ForEachComponent(Hook hook, bool requireStarted) {
 
 template <class F>
 void Runtime::ForEachSystem(F f) {
-    // By index: a system may be added during a phase (on first use of its feature).
+    // By index: a phase may add a system (it joins from the next phase on).
     for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
 }
 

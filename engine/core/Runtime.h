@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -69,6 +70,8 @@ public:
     Engine::TimeState& TimeData() { return time_; }
     const RuntimeOptions& Options() const { return options_; }
 
+    // Each phase runs over the systems in the order they were added. The engine's own come from
+    // InstallStandardSystems, in frame order; add others after them, outside the frame's phases.
     template <class T>
     T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
@@ -81,6 +84,14 @@ public:
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
         return nullptr;
     }
+    // The system of type T. A runtime without it (the standard systems were not installed) is a
+    // programming error: the process stops with a message naming T, in every build.
+    template <class T>
+    T& RequireSystem() const {
+        if (T* t = GetSystem<T>()) return *t;
+        MissingSystem(typeid(T));
+    }
+    const std::vector<std::unique_ptr<RuntimeSystem>>& Systems() const { return systems_; }
 
     // Marks for destruction at the end of this frame (at once outside a frame); with a delay,
     // after that many seconds of game time.
@@ -126,6 +137,7 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
     void Compact();
+    [[noreturn]] static void MissingSystem(const std::type_info& type);
 
     RuntimeOptions options_;
     std::unique_ptr<SystemRealClock> systemRealClock_;

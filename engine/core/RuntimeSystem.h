@@ -3,7 +3,8 @@
 namespace Engine {
 
 // An engine feature that the frame drives (input, physics, tweens, drawing, HTTP...). The
-// runtime calls the phases of every system in the order the systems were added.
+// runtime calls the phases of every system in the order the systems were added; the engine's
+// own are added by InstallStandardSystems, in frame order, and reached through their Current.
 class RuntimeSystem {
 public:
     virtual ~RuntimeSystem() = default;

@@ -5,18 +5,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
-#include "engine/dialogs/UiDialogView.h"
 #include "engine/log/Log.h"
 
 namespace Engine {
 
-DialogOverlay& DialogOverlay::Current() {
-    Runtime& runtime = Runtime::Current();
-    if (auto* overlay = runtime.GetSystem<DialogOverlay>()) return *overlay;
-    DialogOverlay& overlay = runtime.AddSystem(std::make_unique<DialogOverlay>());
-    if (!runtime.Options().headless) overlay.SetView(std::make_unique<UiDialogView>());
-    return overlay;
-}
+DialogOverlay& DialogOverlay::Current() { return Runtime::Current().RequireSystem<DialogOverlay>(); }
 
 void DialogOverlay::Show(DialogRequest dialog) {
     waiting_.push_back(std::move(dialog));

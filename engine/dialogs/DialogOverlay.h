@@ -18,7 +18,7 @@ namespace Engine {
 // next frame, as a platform message would be, and the next waiting dialog comes up at once.
 class DialogOverlay final : public RuntimeSystem {
 public:
-    // The current runtime's overlay (added on first use).
+    // The current runtime's overlay (see Runtime::RequireSystem).
     static DialogOverlay& Current();
 
     void Show(DialogRequest dialog);

@@ -4,10 +4,6 @@
 
 namespace Engine {
 
-HttpClient& HttpSystem::Current() {
-    Runtime& runtime = Runtime::Current();
-    if (auto* system = runtime.GetSystem<HttpSystem>()) return system->Client();
-    return runtime.AddSystem(std::make_unique<HttpSystem>()).Client();
-}
+HttpClient& HttpSystem::Current() { return Runtime::Current().RequireSystem<HttpSystem>().Client(); }
 
 }  // namespace Engine

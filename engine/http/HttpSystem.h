@@ -12,7 +12,7 @@ public:
     void BeginFrame() override { client_.Poll(); }
     HttpClient& Client() { return client_; }
 
-    // The current runtime's client (the system is added on first use).
+    // The current runtime's client (see Runtime::RequireSystem).
     static HttpClient& Current();
 
 private:

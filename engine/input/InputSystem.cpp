@@ -9,10 +9,7 @@ namespace Engine {
 InputSystem::InputSystem() { Input::Reset(); }
 InputSystem::~InputSystem() { Input::Reset(); }
 
-InputSystem& InputSystem::Install(Runtime& runtime) {
-    if (auto* existing = runtime.GetSystem<InputSystem>()) return *existing;
-    return runtime.AddSystem(std::make_unique<InputSystem>());
-}
+InputSystem& InputSystem::Current() { return Runtime::Current().RequireSystem<InputSystem>(); }
 
 ScriptedInput& InputSystem::Scripted() {
     if (auto* scripted = dynamic_cast<ScriptedInput*>(source_.get())) return *scripted;

@@ -19,8 +19,8 @@ public:
     InputSystem();
     ~InputSystem() override;
 
-    // The runtime's input system, added when it has none.
-    static InputSystem& Install(Runtime& runtime);
+    // The current runtime's input system (see Runtime::RequireSystem).
+    static InputSystem& Current();
 
     void Push(const InputEvent& event) { queued_.push_back(event); }
     // Owned; replaces the previous source.

@@ -283,7 +283,8 @@ PingResult Network::Ping(const std::string& host, std::chrono::milliseconds time
                       sizeof(target));
     } while (rc < 0 && errno == EINTR);
     if (rc < 0) {
-        return Failure(std::move(result), fmt::format("cannot send to {}: {}", result.address, SystemError(errno)));
+        // The message reads the address: the result is copied, not moved, since arguments have no order.
+        return Failure(result, fmt::format("cannot send to {}: {}", result.address, SystemError(errno)));
     }
 
     std::array<std::uint8_t, 1500> reply{};
@@ -311,8 +312,7 @@ PingResult Network::Ping(const std::string& host, std::chrono::milliseconds time
             if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
                 continue;
             }
-            return Failure(std::move(result),
-                           fmt::format("no reply from {}: {}", result.address, SystemError(errno)));
+            return Failure(result, fmt::format("no reply from {}: {}", result.address, SystemError(errno)));
         }
         const Clock::time_point arrived = Clock::now();
         const auto icmp = IcmpPart(reply.data(), static_cast<std::size_t>(received), echo.raw);
@@ -334,7 +334,7 @@ PingResult Network::Ping(const std::string& host, std::chrono::milliseconds time
                                     std::chrono::microseconds(1));
         return result;
     }
-    return Failure(std::move(result), fmt::format("no reply from {} within {} ms", result.address, timeout.count()));
+    return Failure(result, fmt::format("no reply from {} within {} ms", result.address, timeout.count()));
 }
 
 }  // namespace Engine

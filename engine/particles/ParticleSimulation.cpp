@@ -8,14 +8,9 @@
 
 namespace Engine {
 
-ParticleSimulation& ParticleSimulation::Install(Runtime& runtime) {
-    if (auto* existing = runtime.GetSystem<ParticleSimulation>()) return *existing;
-    return runtime.AddSystem(std::make_unique<ParticleSimulation>());
-}
-
 ParticleSimulation* ParticleSimulation::Current() {
     Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? &Install(*runtime) : nullptr;
+    return runtime ? runtime->GetSystem<ParticleSimulation>() : nullptr;
 }
 
 void ParticleSimulation::Register(ParticleSystem& system) { systems_.emplace_back(&system); }

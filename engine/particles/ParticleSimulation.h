@@ -14,10 +14,7 @@ class Runtime;
 // themselves when they wake.
 class ParticleSimulation final : public RuntimeSystem {
 public:
-    // The runtime's simulation, added when it has none. Install it at start-up: adding a system
-    // while the runtime walks its systems is not safe.
-    static ParticleSimulation& Install(Runtime& runtime);
-    // The current runtime's simulation (installed on first use); nullptr without a runtime.
+    // The current runtime's simulation; nullptr without a runtime or when it has none.
     static ParticleSimulation* Current();
 
     void Register(ParticleSystem& system);

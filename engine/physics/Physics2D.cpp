@@ -48,7 +48,7 @@ Physics2DSystem::~Physics2DSystem() {
 
 Physics2DSystem& Physics2DSystem::Current() {
     if (current) return *current;
-    return Runtime::Current().AddSystem(std::make_unique<Physics2DSystem>());
+    return Runtime::Current().RequireSystem<Physics2DSystem>();
 }
 
 Physics2DSystem* Physics2DSystem::TryCurrent() { return current; }

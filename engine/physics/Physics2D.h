@@ -19,7 +19,7 @@ class Physics2DSystem final : public RuntimeSystem {
 public:
     Physics2DSystem();
     ~Physics2DSystem() override;
-    // The current runtime's physics (the system is added on first use).
+    // The current runtime's physics (see Runtime::RequireSystem); TryCurrent: null then.
     static Physics2DSystem& Current();
     static Physics2DSystem* TryCurrent();
 

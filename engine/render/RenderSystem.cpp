@@ -36,13 +36,7 @@ Overlays& TheOverlays() {
 RenderSystem::RenderSystem(Renderer* renderer) : renderer_(renderer) {}
 RenderSystem::~RenderSystem() = default;
 
-RenderSystem& RenderSystem::Install(Runtime& runtime, Renderer* renderer) {
-    if (auto* existing = runtime.GetSystem<RenderSystem>()) {
-        if (renderer) existing->SetRenderer(renderer);
-        return *existing;
-    }
-    return runtime.AddSystem(std::make_unique<RenderSystem>(renderer));
-}
+RenderSystem& RenderSystem::Current() { return Runtime::Current().RequireSystem<RenderSystem>(); }
 
 void RenderSystem::AddOverlayDrawer(OverlayDrawer& drawer) {
     Overlays& o = TheOverlays();

@@ -30,9 +30,8 @@ public:
     explicit RenderSystem(Renderer* renderer = nullptr);
     ~RenderSystem() override;
 
-    // The runtime's render system, added when it has none; the renderer replaces the current
-    // one when not null.
-    static RenderSystem& Install(Runtime& runtime, Renderer* renderer);
+    // The current runtime's render system (see Runtime::RequireSystem).
+    static RenderSystem& Current();
 
     Renderer* GetRenderer() const { return renderer_; }
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }

@@ -9,7 +9,7 @@ namespace Engine {
 TweenRef Tween::Start(std::unique_ptr<TweenCore> tween, float duration, const Object* target) {
     TweenManager* manager = TweenManager::Current();
     if (!manager) {
-        Log::Error("A tween was made without an engine runtime; it will not run");
+        Log::Error("A tween was made without a tween manager (no runtime, or its standard systems are not installed); it will not run");
         return {};
     }
     tween->Settings().duration = duration;

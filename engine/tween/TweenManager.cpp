@@ -28,14 +28,9 @@ void Guarded(TweenCore& tween, F&& step) {
 
 TweenManager::~TweenManager() = default;
 
-TweenManager& TweenManager::Install(Runtime& runtime) {
-    if (auto* existing = runtime.GetSystem<TweenManager>()) return *existing;
-    return runtime.AddSystem(std::make_unique<TweenManager>());
-}
-
 TweenManager* TweenManager::Current() {
     Runtime* runtime = Runtime::TryCurrent();
-    return runtime ? &Install(*runtime) : nullptr;
+    return runtime ? runtime->GetSystem<TweenManager>() : nullptr;
 }
 
 TweenRef TweenManager::Add(std::unique_ptr<TweenCore> tween) {

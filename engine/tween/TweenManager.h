@@ -29,10 +29,7 @@ public:
     TweenManager() = default;
     ~TweenManager() override;
 
-    // The runtime's tween manager, added when it has none. Install it at start-up: adding a
-    // system while the runtime walks its systems is not safe.
-    static TweenManager& Install(Runtime& runtime);
-    // The current runtime's manager (installed on first use); nullptr without a runtime.
+    // The current runtime's manager; nullptr without a runtime or when it has none.
     static TweenManager* Current();
 
     TweenRef Add(std::unique_ptr<TweenCore> tween);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BindableEvent.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/BindableEvent.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/BindableEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/device/Rect.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/BindableEvent.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"

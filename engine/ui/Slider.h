@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/BindableEvent.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/BindableEvent.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/Selectable.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/core/BindableEvent.h"
 #include "engine/core/Object.h"
-#include "engine/ui/BindableEvent.h"
-#include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/Selectable.h"
 
 namespace Engine {

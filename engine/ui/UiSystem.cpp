@@ -5,7 +5,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -18,12 +17,6 @@ namespace Engine {
 UiSystem::UiSystem() { RenderSystem::AddOverlayDrawer(*this); }
 
 UiSystem::~UiSystem() { RenderSystem::RemoveOverlayDrawer(*this); }
-
-UiSystem& UiSystem::Install(Runtime& runtime) {
-    if (UiSystem* existing = runtime.GetSystem<UiSystem>()) return *existing;
-    InputSystem::Install(runtime);
-    return runtime.AddSystem(std::make_unique<UiSystem>());
-}
 
 std::vector<PointerSample> UiSystem::SamplePointers() {
     std::vector<PointerSample> samples;

@@ -25,10 +25,6 @@ public:
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    // The runtime's UI system, added (after an input system, added first when missing) when it
-    // has none.
-    static UiSystem& Install(Runtime& runtime);
-
     // The frame's pointers from the engine's input: every touch, and the mouse (finger 0) even
     // while it is up, so that a hovering mouse is tested for being over UI.
     static std::vector<PointerSample> SamplePointers();

@@ -73,8 +73,8 @@ bool DesktopHost::Open() {
     if (profile->followsWindow) Screen::SetResolution(w, h);
     renderer_ = SdlRenderer::ForWindow(window_, Screen::Width(), Screen::Height());
     if (!renderer_) return false;
-    input_ = &InputSystem::Install(runtime_);
-    RenderSystem::Install(runtime_, renderer_.get());
+    input_ = &runtime_.RequireSystem<InputSystem>();
+    runtime_.RequireSystem<RenderSystem>().SetRenderer(renderer_.get());
     Log::Info("Window {}x{} showing a {}x{} '{}' screen", w, h, Screen::Width(), Screen::Height(), profile->name);
     return true;
 }

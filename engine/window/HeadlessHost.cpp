@@ -4,7 +4,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/device/Screen.h"
-#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -27,8 +26,8 @@ int HeadlessHost::Run() {
     }
     Screen::ApplyProfile(*profile);
     renderer_ = std::make_unique<NullRenderer>(Screen::Width(), Screen::Height());
-    InputSystem::Install(runtime_);
-    RenderSystem& render = RenderSystem::Install(runtime_, renderer_.get());
+    RenderSystem& render = runtime_.RequireSystem<RenderSystem>();
+    render.SetRenderer(renderer_.get());
 
     SignalWatch signals;
     int exitCode = 0;

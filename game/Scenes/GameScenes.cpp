@@ -5,7 +5,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/UiSystem.h"
 #include "game/GameAssets/GameAssets.h"
 #include "game/Scenes/GameplayScene.h"
 #include "game/Scripts/Settings/SkinSettings.h"
@@ -16,7 +15,6 @@ void BuildGameplayNewFeatureScene(Engine::Scene& scene, const GameAssets& assets
 void BuildGameplayLegacyScene(Engine::Scene& scene, const GameAssets& assets) { BuildGameplayScene(scene, assets); }
 
 void RegisterGameScenes(Engine::Runtime& runtime) {
-    Engine::UiSystem::Install(runtime);
     Engine::LayerMask::Define(BallLayer, "Ball");
     runtime.Scenes().Register(GameplayNewFeatureScene,
                               [](Engine::Scene& scene) { BuildGameplayNewFeatureScene(scene, GameAssets::Get()); });

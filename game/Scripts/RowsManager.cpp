@@ -184,19 +184,17 @@ void RowsManager::OnAllBallsReturnedToPointer() {
 }
 
 void RowsManager::OnEnable() {
-    if (_gameBoundsReady) _gameBoundsReady->AddListener(Engine::Action::Bind<&RowsManager::OnGameBoundsReady>(this));
+    if (_gameBoundsReady)
+        subscriptions_.push_back(
+            _gameBoundsReady->Connect(Engine::Action::Bind<&RowsManager::OnGameBoundsReady>(this)));
     if (_newGameSessionStarted)
-        _newGameSessionStarted->AddListener(Engine::Action::Bind<&RowsManager::OnNewGameSessionStarted>(this));
+        subscriptions_.push_back(
+            _newGameSessionStarted->Connect(Engine::Action::Bind<&RowsManager::OnNewGameSessionStarted>(this)));
     if (_allBallsReturnedToPointer)
-        _allBallsReturnedToPointer->AddListener(Engine::Action::Bind<&RowsManager::OnAllBallsReturnedToPointer>(this));
+        subscriptions_.push_back(
+            _allBallsReturnedToPointer->Connect(Engine::Action::Bind<&RowsManager::OnAllBallsReturnedToPointer>(this)));
 }
 
-void RowsManager::OnDisable() {
-    if (_gameBoundsReady) _gameBoundsReady->RemoveListener(Engine::Action::Bind<&RowsManager::OnGameBoundsReady>(this));
-    if (_newGameSessionStarted)
-        _newGameSessionStarted->RemoveListener(Engine::Action::Bind<&RowsManager::OnNewGameSessionStarted>(this));
-    if (_allBallsReturnedToPointer)
-        _allBallsReturnedToPointer->RemoveListener(Engine::Action::Bind<&RowsManager::OnAllBallsReturnedToPointer>(this));
-}
+void RowsManager::OnDisable() { subscriptions_.clear(); }
 
 }  // namespace Ricolith::Scripts

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 #include "game/Scripts/RowObject.h"
 
@@ -66,6 +67,7 @@ private:
     std::vector<Engine::Handle<Row>> rows;
     bool _isGameBoundsReady = false;
     bool scrolling_ = false;
+    std::vector<Engine::ScopedConnection> subscriptions_;
 };
 
 }  // namespace Ricolith::Scripts

@@ -148,13 +148,11 @@ void SaveStateController::Start() {
 
 void SaveStateController::OnEnable() {
     if (_gameBoundsReady)
-        _gameBoundsReady->AddListener(Engine::Action::Bind<&SaveStateController::TryApplyCurrentState>(this));
+        gameBoundsReady_ =
+            _gameBoundsReady->Connect(Engine::Action::Bind<&SaveStateController::TryApplyCurrentState>(this));
 }
 
-void SaveStateController::OnDisable() {
-    if (_gameBoundsReady)
-        _gameBoundsReady->RemoveListener(Engine::Action::Bind<&SaveStateController::TryApplyCurrentState>(this));
-}
+void SaveStateController::OnDisable() { gameBoundsReady_.Disconnect(); }
 
 void SaveStateController::OnApplicationPause(bool pause) {
     if (pause) Save();

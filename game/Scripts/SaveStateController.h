@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 #include "game/Scripts/SaveData.h"
 
@@ -64,6 +65,7 @@ private:
     std::string json;
     SaveData _prevState;
     SaveData _currState;
+    Engine::ScopedConnection gameBoundsReady_;
 };
 
 }  // namespace Ricolith::Scripts

@@ -127,12 +127,9 @@ void ShootHandler::Reset() {
 
 void ShootHandler::OnEnable() {
     for (GameEvent* e : {_returnBallsRequestedByPlayer, _allBricksAreCleared, _gameOver})
-        if (e) e->AddListener(Engine::Action::Bind<&ShootHandler::EndShootSequence>(this));
+        if (e) subscriptions_.push_back(e->Connect(Engine::Action::Bind<&ShootHandler::EndShootSequence>(this)));
 }
 
-void ShootHandler::OnDisable() {
-    for (GameEvent* e : {_returnBallsRequestedByPlayer, _allBricksAreCleared, _gameOver})
-        if (e) e->RemoveListener(Engine::Action::Bind<&ShootHandler::EndShootSequence>(this));
-}
+void ShootHandler::OnDisable() { subscriptions_.clear(); }
 
 }  // namespace Ricolith

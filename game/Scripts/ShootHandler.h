@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/MulticastEvent.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 #include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
 
@@ -71,6 +73,7 @@ private:
     std::int32_t _ammos = 1;
     bool _isSpeedUp = false;
     std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>> _fastforward_speed;
+    std::vector<Engine::ScopedConnection> subscriptions_;
 };
 
 }  // namespace Ricolith

@@ -10,13 +10,8 @@ namespace Ricolith {
 
 void CoinPack::Awake() {
     if (auto* button = GetComponent<Engine::Button>())
-        button->onClick.AddListener(Engine::Action::Bind<&CoinPack::OnClick>(this));
+        clicks_ = button->onClick.Connect(Engine::Action::Bind<&CoinPack::OnClick>(this));
     effSpawner = GetComponent<CoinEffectSpawner>();
-}
-
-void CoinPack::OnDestroy() {
-    if (auto* button = GetComponent<Engine::Button>())
-        button->onClick.RemoveListener(Engine::Action::Bind<&CoinPack::OnClick>(this));
 }
 
 void CoinPack::Buy(CoinsPackType type) {

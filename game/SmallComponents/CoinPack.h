@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 
 namespace Ricolith {
 
@@ -19,12 +20,12 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnClick() { Buy(_type); }
 
     CoinEffectSpawner* effSpawner = nullptr;
+    Engine::ScopedConnection clicks_;
 };
 
 }  // namespace Ricolith

@@ -8,11 +8,7 @@
 
 namespace OvKit {
 
-void AppInit::OnRuntimeInitialized() { InitializeServices(); }
-
 int AppInit::getOrder(const std::string& className) { return className == "ServicesInitializer" ? 0 : 999; }
-
-void AppInit::InitializeServices() { InitializeServices(GetTypesInit()); }
 
 void AppInit::InitializeServices(const std::vector<ServiceType>& registry) {
     if (isInited_) return;

@@ -15,6 +15,8 @@ struct ServiceType {
 };
 
 // The bootstrap: creates every enabled kit service once per process, before the first scene.
+// The table of services and the start-up hook over it are defined by the service registry
+// (kit/ServiceRegistry), the one module that includes every service; this module includes none.
 class AppInit {
     friend struct OvKit::KitStateAccess;
 
@@ -28,11 +30,10 @@ public:
     // Every service class, in registry order, before filtering.
     static std::vector<ServiceType> GetTypesInit();
 
-    // The bootstrap over a given registry (the program passes GetTypesInit()).
+    // The bootstrap over a given registry (the start-up hook passes GetTypesInit()).
     static void InitializeServices(const std::vector<ServiceType>& registry);
 
 private:
-    static void InitializeServices();
     static inline bool isInited_ = false;
 };
 

@@ -1,4 +1,3 @@
 target_sources(kit PRIVATE
   ${MODULE_DIR}/AppInit.cpp
-  ${MODULE_DIR}/ServiceRegistry.cpp
   ${MODULE_DIR}/SerializableSettings.cpp)

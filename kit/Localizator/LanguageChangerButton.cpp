@@ -15,11 +15,7 @@ void LanguageChangerButton::Awake() {
     if (!_button) _button = GetComponent<Engine::Button>();
     if (!_icon) _icon = GetComponent<Engine::Image>();
     if (!_lang) _lang = &Engine::Assets::Get<LanguageScriptable>("EnabledLanguages");
-    if (_button) _button->onClick.AddListener(Engine::Action::Bind<&LanguageChangerButton::OnLangChange>(this));
-}
-
-void LanguageChangerButton::OnDestroy() {
-    if (_button) _button->onClick.RemoveListener(Engine::Action::Bind<&LanguageChangerButton::OnLangChange>(this));
+    if (_button) clicks_ = _button->onClick.Connect(Engine::Action::Bind<&LanguageChangerButton::OnLangChange>(this));
 }
 
 void LanguageChangerButton::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 
 namespace Engine {
 class Button;
@@ -30,13 +31,13 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     void ShowFlag(SystemLanguage lang);
 
     int _curIndex = 0;
     bool enabledOnce_ = false;
+    Engine::ScopedConnection clicks_;
 };
 
 }  // namespace OvLocalization

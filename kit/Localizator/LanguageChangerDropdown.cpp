@@ -15,11 +15,7 @@ using ChangedCallback = Engine::Delegate<void(int)>;
 
 void LanguageChangerDropdown::Awake() {
     _d = GetComponent<Engine::Dropdown>();
-    if (_d) _d->onValueChanged.AddListener(ChangedCallback::Bind<&LanguageChangerDropdown::OnChanged>(this));
-}
-
-void LanguageChangerDropdown::OnDestroy() {
-    if (_d) _d->onValueChanged.RemoveListener(ChangedCallback::Bind<&LanguageChangerDropdown::OnChanged>(this));
+    if (_d) changes_ = _d->onValueChanged.Connect(ChangedCallback::Bind<&LanguageChangerDropdown::OnChanged>(this));
 }
 
 void LanguageChangerDropdown::OnEnable() {

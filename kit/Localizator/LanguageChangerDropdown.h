@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 
 namespace Engine {
 class Dropdown;
@@ -18,10 +19,10 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     bool enabledOnce_ = false;
+    Engine::ScopedConnection changes_;
 };
 
 }  // namespace OvLocalization

@@ -12,6 +12,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
+#include "engine/systems/StandardSystems.h"
 #include "game/Scenes/GameScenes.h"
 #include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/AdNetworksManager/EarlyInters.h"
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
     ro.seed = options.seed;
     ro.headless = true;
     Engine::Runtime runtime(std::move(ro));
-    Engine::ScriptedInput& input = Engine::InputSystem::Install(runtime).Scripted();
+    Engine::InstallStandardSystems(runtime);
+    Engine::ScriptedInput& input = Engine::InputSystem::Current().Scripted();
     // The game's own services; the others (remote configuration, consent, platform) stay off.
     OvKit::AppInit::InitializeServices({
         {"AdNetworksManager", &AdNetworksManager::InitializeService},

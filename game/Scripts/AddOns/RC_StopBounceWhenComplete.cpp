@@ -43,13 +43,10 @@ bool RC_StopBounceWhenComplete::RowIsEmpty(const Ricolith::Scripts::Row& row) {
 void RC_StopBounceWhenComplete::OnEnable() {
     if (instance != this) return;
     if (_newGameSessionStarted)
-        _newGameSessionStarted->AddListener(Engine::Action::Bind<&RC_StopBounceWhenComplete::OnNewGameSessionStarted>(this));
-}
-
-void RC_StopBounceWhenComplete::OnDisable() {
-    if (_newGameSessionStarted)
-        _newGameSessionStarted->RemoveListener(
+        newGameSession_ = _newGameSessionStarted->Connect(
             Engine::Action::Bind<&RC_StopBounceWhenComplete::OnNewGameSessionStarted>(this));
 }
+
+void RC_StopBounceWhenComplete::OnDisable() { newGameSession_.Disconnect(); }
 
 }  // namespace Pintorra::Scripts::AddOns

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 
 namespace Ricolith::Scripts {
@@ -37,6 +38,7 @@ protected:
 
 private:
     std::map<Ricolith::Scripts::IBrick*, int> _aliveBricksLifeMap;
+    Engine::ScopedConnection newGameSession_;
 };
 
 }  // namespace Pintorra::Scripts::AddOns

@@ -35,10 +35,13 @@ BallMovement::BallMovement(IBall* ball, PointerSettings* pointerSettings, FloatG
         _ballRigidbody->SetSimulated(!_ball->IsMainBall());
     }
     if (_ballSpeedUpGameEvent)
-        _ballSpeedUpGameEvent->AddListener(Engine::Delegate<void(float)>::Bind<&BallMovement::OnBallSpeedUp>(this));
-    if (_allBricksAreCleared) _allBricksAreCleared->AddListener(Engine::Action::Bind<&BallMovement::OnAllBricksAreCleared>(this));
+        subscriptions_.push_back(
+            _ballSpeedUpGameEvent->Connect(Engine::Delegate<void(float)>::Bind<&BallMovement::OnBallSpeedUp>(this)));
+    if (_allBricksAreCleared)
+        subscriptions_.push_back(_allBricksAreCleared->Connect(Engine::Action::Bind<&BallMovement::OnAllBricksAreCleared>(this)));
     if (_returnBallsRequestedByPlayer)
-        _returnBallsRequestedByPlayer->AddListener(Engine::Action::Bind<&BallMovement::OnReturnBallsRequestedByPlayer>(this));
+        subscriptions_.push_back(_returnBallsRequestedByPlayer->Connect(
+            Engine::Action::Bind<&BallMovement::OnReturnBallsRequestedByPlayer>(this)));
 }
 
 BallMovement::~BallMovement() { Dispose(); }
@@ -46,13 +49,7 @@ BallMovement::~BallMovement() { Dispose(); }
 void BallMovement::Dispose() {
     if (_isDisposed) return;
     _isDisposed = true;
-    if (_ballSpeedUpGameEvent)
-        _ballSpeedUpGameEvent->RemoveListener(Engine::Delegate<void(float)>::Bind<&BallMovement::OnBallSpeedUp>(this));
-    if (_allBricksAreCleared)
-        _allBricksAreCleared->RemoveListener(Engine::Action::Bind<&BallMovement::OnAllBricksAreCleared>(this));
-    if (_returnBallsRequestedByPlayer)
-        _returnBallsRequestedByPlayer->RemoveListener(
-            Engine::Action::Bind<&BallMovement::OnReturnBallsRequestedByPlayer>(this));
+    subscriptions_.clear();
 }
 
 void BallMovement::Shoot(float shootDirection) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/ScopedConnection.h"
 #include "engine/math/Vector2.h"
 #include "game/Scripts/Ball/IBallMovement.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
@@ -56,6 +59,7 @@ private:
     GameEvent* _returnBallsRequestedByPlayer = nullptr;
     bool _alreadySpeedUp = false;
     bool _isDisposed = false;
+    std::vector<Engine::ScopedConnection> subscriptions_;
     float _moveToPointerTime = 0.0f;
     bool _shouldReturnToPointer = false;
     bool _hasLeftPointerOnce = false;

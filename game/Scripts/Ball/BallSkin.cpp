@@ -19,7 +19,7 @@ BallSkin::BallSkin(IBall* ball, Engine::SpriteRenderer* skinRenderer, ShopItemVa
       _mainBallSpriteChanged(mainBallSpriteChanged),
       _shopSettings(shopSettings) {
     if (!_shopItemToUse) return;
-    _shopItemToUse->AddListener(SkinCallback::Bind<&BallSkin::OnShopItemToUseChanged>(this));
+    skinChanges_ = _shopItemToUse->Connect(SkinCallback::Bind<&BallSkin::OnShopItemToUseChanged>(this));
     OnShopItemToUseChanged(_shopItemToUse->Value());
 }
 
@@ -28,7 +28,7 @@ BallSkin::~BallSkin() { Dispose(); }
 void BallSkin::Dispose() {
     if (disposed_) return;
     disposed_ = true;
-    if (_shopItemToUse) _shopItemToUse->RemoveListener(SkinCallback::Bind<&BallSkin::OnShopItemToUseChanged>(this));
+    skinChanges_.Disconnect();
 }
 
 void BallSkin::OnShopItemToUseChanged(SkinParametersRef newSkinParameters) {

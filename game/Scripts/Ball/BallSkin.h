@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Ball/IBallSkin.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 #include "game/Scripts/Settings/SkinParameters.h"
@@ -37,6 +38,7 @@ private:
     ShopSettings* _shopSettings = nullptr;
     std::string _lastReceivedShopItemName;
     bool disposed_ = false;
+    Engine::ScopedConnection skinChanges_;
 };
 
 }  // namespace Ricolith

@@ -76,21 +76,17 @@ void BallsController::OnShootingSequenceCompleted() {
 }
 
 void BallsController::OnEnable() {
-    if (_newGameSessionStarted) _newGameSessionStarted->AddListener(Engine::Action::Bind<&BallsController::ClearBalls>(this));
+    if (_newGameSessionStarted)
+        subscriptions_.push_back(
+            _newGameSessionStarted->Connect(Engine::Action::Bind<&BallsController::ClearBalls>(this)));
     if (_shootingSequenceStarted)
-        _shootingSequenceStarted->AddListener(Engine::Action::Bind<&BallsController::OnShootingSequenceStarted>(this));
+        subscriptions_.push_back(
+            _shootingSequenceStarted->Connect(Engine::Action::Bind<&BallsController::OnShootingSequenceStarted>(this)));
     if (_shootingSequenceCompleted)
-        _shootingSequenceCompleted->AddListener(Engine::Action::Bind<&BallsController::OnShootingSequenceCompleted>(this));
+        subscriptions_.push_back(_shootingSequenceCompleted->Connect(
+            Engine::Action::Bind<&BallsController::OnShootingSequenceCompleted>(this)));
 }
 
-void BallsController::OnDisable() {
-    if (_newGameSessionStarted)
-        _newGameSessionStarted->RemoveListener(Engine::Action::Bind<&BallsController::ClearBalls>(this));
-    if (_shootingSequenceStarted)
-        _shootingSequenceStarted->RemoveListener(Engine::Action::Bind<&BallsController::OnShootingSequenceStarted>(this));
-    if (_shootingSequenceCompleted)
-        _shootingSequenceCompleted->RemoveListener(
-            Engine::Action::Bind<&BallsController::OnShootingSequenceCompleted>(this));
-}
+void BallsController::OnDisable() { subscriptions_.clear(); }
 
 }  // namespace Ricolith

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/math/Vector3.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 
@@ -52,6 +53,7 @@ private:
     Engine::Handle<Ball> _firstBall;
     Engine::Vector3 _firstBallPosition;
     bool _shootingSequentially = false;
+    std::vector<Engine::ScopedConnection> subscriptions_;
 };
 
 }  // namespace Ricolith

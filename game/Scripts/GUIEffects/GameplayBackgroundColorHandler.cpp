@@ -14,19 +14,13 @@ GameplayBackgroundColorHandler::GameplayBackgroundColorHandler(IntGameEvent* sco
                                                                ColorsSettings* colorsSettings, Engine::Image* background)
     : _scoreChanged(scoreChanged), _skinSettings(skinSettings), _colorsSettings(colorsSettings), _background(background) {}
 
-GameplayBackgroundColorHandler::~GameplayBackgroundColorHandler() { OnDeactivated(); }
-
 void GameplayBackgroundColorHandler::OnActivated() {
     if (_scoreChanged)
-        _scoreChanged->AddListener(
+        scoreChanges_ = _scoreChanged->Connect(
             IntGameEvent::Callback::Bind<&GameplayBackgroundColorHandler::OnScoreChangedTryUpdateBackgroundColors>(this));
 }
 
-void GameplayBackgroundColorHandler::OnDeactivated() {
-    if (_scoreChanged)
-        _scoreChanged->RemoveListener(
-            IntGameEvent::Callback::Bind<&GameplayBackgroundColorHandler::OnScoreChangedTryUpdateBackgroundColors>(this));
-}
+void GameplayBackgroundColorHandler::OnDeactivated() { scoreChanges_.Disconnect(); }
 
 void GameplayBackgroundColorHandler::OnScoreChangedTryUpdateBackgroundColors(int newScore) {
     if (!_skinSettings || !_colorsSettings || !_background) return;

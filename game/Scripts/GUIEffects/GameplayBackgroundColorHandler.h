@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ScopedConnection.h"
 #include "engine/math/Color.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 #include "game/Scripts/GUIEffects/IGameplayBackgroundColorHandler.h"
@@ -22,8 +23,6 @@ public:
 
     GameplayBackgroundColorHandler(IntGameEvent* scoreChanged, SkinSettings* skinSettings, ColorsSettings* colorsSettings,
                                    Engine::Image* background);
-    ~GameplayBackgroundColorHandler() override;
-
     void OnActivated() override;
     void OnDeactivated() override;
     void OnUpdate() override;
@@ -41,6 +40,7 @@ private:
     bool _initialBackgroundColorsSet = false;
     Engine::Color _startBackgroundColor;
     Engine::Color _targetBackgroundColor;
+    Engine::ScopedConnection scoreChanges_;
 };
 
 }  // namespace Ricolith

@@ -18,12 +18,10 @@
 namespace Ricolith {
 
 void UIManager::OnEnable() {
-    if (_gameOver) _gameOver->AddListener(Engine::Action::Bind<&UIManager::OnGameOver>(this));
+    if (_gameOver) gameOver_ = _gameOver->Connect(Engine::Action::Bind<&UIManager::OnGameOver>(this));
 }
 
-void UIManager::OnDisable() {
-    if (_gameOver) _gameOver->RemoveListener(Engine::Action::Bind<&UIManager::OnGameOver>(this));
-}
+void UIManager::OnDisable() { gameOver_.Disconnect(); }
 
 void UIManager::Start() { Show<MainMenuGUI>(false); }
 

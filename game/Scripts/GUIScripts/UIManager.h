@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/core/TypeName.h"
 #include "engine/log/Log.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
@@ -66,6 +67,7 @@ private:
     std::map<std::type_index, UIEntity*> _inactiveEntities;
     // Last = topmost.
     std::vector<UIEntity*> _topStack;
+    Engine::ScopedConnection gameOver_;
 };
 
 template <class T>

@@ -44,13 +44,10 @@ void GameManager::SetInitialBallSkin() {
 
 void GameManager::OnEnable() {
     if (_newGameSessionRequested)
-        _newGameSessionRequested->AddListener(Engine::Action::Bind<&GameManager::StartNewGame>(this));
+        newGameRequests_ = _newGameSessionRequested->Connect(Engine::Action::Bind<&GameManager::StartNewGame>(this));
 }
 
-void GameManager::OnDisable() {
-    if (_newGameSessionRequested)
-        _newGameSessionRequested->RemoveListener(Engine::Action::Bind<&GameManager::StartNewGame>(this));
-}
+void GameManager::OnDisable() { newGameRequests_.Disconnect(); }
 
 void GameManager::StartNewGame() {
     if (Scripts::ScoreHandler::instance) Scripts::ScoreHandler::instance->reset();

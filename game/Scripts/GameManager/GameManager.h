@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 #include "game/Scripts/GameManager/GameState.h"
 
@@ -56,6 +57,7 @@ private:
     void SetInitialBallSkin();
 
     bool _isWaitShootingEnd = false;
+    Engine::ScopedConnection newGameRequests_;
 };
 
 }  // namespace Ricolith

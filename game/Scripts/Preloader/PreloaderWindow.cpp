@@ -17,19 +17,15 @@ void PreloaderWindow::OnEnable() {
         loadingProgressSlider->SetMaxValue(1.0f);
     }
     if (loadingProgressInformation) OnLoadingProgressInformationUpdated(loadingProgressInformation->Value());
-    if (loadingProgress) loadingProgress->AddListener(FloatVariable::Callback::Bind<&PreloaderWindow::OnLoadingProgressed>(this));
+    if (loadingProgress)
+        subscriptions_.push_back(
+            loadingProgress->Connect(FloatVariable::Callback::Bind<&PreloaderWindow::OnLoadingProgressed>(this)));
     if (loadingProgressInformation)
-        loadingProgressInformation->AddListener(
-            StringVariable::Callback::Bind<&PreloaderWindow::OnLoadingProgressInformationUpdated>(this));
+        subscriptions_.push_back(loadingProgressInformation->Connect(
+            StringVariable::Callback::Bind<&PreloaderWindow::OnLoadingProgressInformationUpdated>(this)));
 }
 
-void PreloaderWindow::OnDisable() {
-    if (loadingProgress)
-        loadingProgress->RemoveListener(FloatVariable::Callback::Bind<&PreloaderWindow::OnLoadingProgressed>(this));
-    if (loadingProgressInformation)
-        loadingProgressInformation->RemoveListener(
-            StringVariable::Callback::Bind<&PreloaderWindow::OnLoadingProgressInformationUpdated>(this));
-}
+void PreloaderWindow::OnDisable() { subscriptions_.clear(); }
 
 void PreloaderWindow::OnLoadingProgressed(float progressLevel) {
     if (loadingProgressSlider) loadingProgressSlider->SetValue(std::clamp(progressLevel, 0.0f, 1.0f));

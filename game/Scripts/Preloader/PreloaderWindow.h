@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "sdk/Runtime/Variables/FloatVariable.h"
 #include "sdk/Runtime/Variables/StringVariable.h"
 
@@ -30,6 +32,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::vector<Engine::ScopedConnection> subscriptions_;
 };
 
 }  // namespace Ricolith

@@ -8,12 +8,10 @@ float CameraAdjustField::Distance(float a, float b) { return std::fabs(a) + std:
 
 void CameraAdjustField::OnEnable() {
     if (_newGameSessionStarted)
-        _newGameSessionStarted->AddListener(Engine::Action::Bind<&CameraAdjustField::OnNewGameSessionStarted>(this));
+        newGameSession_ =
+            _newGameSessionStarted->Connect(Engine::Action::Bind<&CameraAdjustField::OnNewGameSessionStarted>(this));
 }
 
-void CameraAdjustField::OnDisable() {
-    if (_newGameSessionStarted)
-        _newGameSessionStarted->RemoveListener(Engine::Action::Bind<&CameraAdjustField::OnNewGameSessionStarted>(this));
-}
+void CameraAdjustField::OnDisable() { newGameSession_.Disconnect(); }
 
 }  // namespace Ricolith

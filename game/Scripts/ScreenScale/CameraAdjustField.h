@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 
 namespace Ricolith {
@@ -22,6 +23,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Engine::ScopedConnection newGameSession_;
 };
 
 }  // namespace Ricolith

@@ -10,13 +10,11 @@ namespace Ricolith {
 
 void FitKrBoosterButtonToAdaptiveUI::OnEnable() {
     if (_gameBoundsReady)
-        _gameBoundsReady->AddListener(Engine::Action::Bind<&FitKrBoosterButtonToAdaptiveUI::OnGameBoundsReady>(this));
+        gameBoundsReady_ =
+            _gameBoundsReady->Connect(Engine::Action::Bind<&FitKrBoosterButtonToAdaptiveUI::OnGameBoundsReady>(this));
 }
 
-void FitKrBoosterButtonToAdaptiveUI::OnDisable() {
-    if (_gameBoundsReady)
-        _gameBoundsReady->RemoveListener(Engine::Action::Bind<&FitKrBoosterButtonToAdaptiveUI::OnGameBoundsReady>(this));
-}
+void FitKrBoosterButtonToAdaptiveUI::OnDisable() { gameBoundsReady_.Disconnect(); }
 
 void FitKrBoosterButtonToAdaptiveUI::Update() {
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Alpha1)) FitIconGroupByScale();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 
 namespace Engine {
@@ -26,6 +27,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+
+private:
+    Engine::ScopedConnection gameBoundsReady_;
 };
 
 }  // namespace Ricolith

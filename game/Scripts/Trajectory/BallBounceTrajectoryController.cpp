@@ -51,15 +51,11 @@ int BallBounceTrajectoryController::GetReflectionsCount() {
 
 void BallBounceTrajectoryController::OnEnable() {
     if (_mainBallSpriteChanged)
-        _mainBallSpriteChanged->AddListener(
+        mainBallSpriteChanges_ = _mainBallSpriteChanged->Connect(
             Engine::Action::Bind<&BallBounceTrajectoryController::OnMainBallSpriteChanged>(this));
 }
 
-void BallBounceTrajectoryController::OnDisable() {
-    if (_mainBallSpriteChanged)
-        _mainBallSpriteChanged->RemoveListener(
-            Engine::Action::Bind<&BallBounceTrajectoryController::OnMainBallSpriteChanged>(this));
-}
+void BallBounceTrajectoryController::OnDisable() { mainBallSpriteChanges_.Disconnect(); }
 
 void BallBounceTrajectoryController::Start() {
     Engine::Physics2D::SetQueriesStartInColliders(false);

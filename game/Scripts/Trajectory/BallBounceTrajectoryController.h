@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/physics/Collision2D.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 #include "game/Scripts/Trajectory/TrajectorySegmentTarget.h"
@@ -83,6 +84,7 @@ private:
     Engine::RaycastHit2D _segmentRayHitInfo;
     std::map<int, TrajectorySegmentTarget> _trajectorySegmentTargets;
     std::size_t createdSegments_ = 0;
+    Engine::ScopedConnection mainBallSpriteChanges_;
 };
 
 }  // namespace Ricolith

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/ui/BindableEvent.h"
+#include "engine/core/BindableEvent.h"
 
 namespace MorvaneSDK::Variables {
 

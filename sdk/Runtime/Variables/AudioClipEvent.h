@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/ui/BindableEvent.h"
+#include "engine/core/BindableEvent.h"
 
 namespace MorvaneSDK::Variables {
 

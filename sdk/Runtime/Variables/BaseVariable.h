@@ -8,6 +8,7 @@
 #include <typeindex>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "sdk/Runtime/Events/GameEvents/GameEventBase.h"
@@ -174,13 +175,15 @@ private:
 // Raise adds the value event after the listener objects and plain callbacks; RemoveAll also
 // drops the value event's run-time entries (entries bound in asset data stay). Value callbacks
 // follow the value event's own rules: bound entries first, then run-time ones, each in the order
-// added; no duplicate check; a removal takes out every equal run-time entry.
+// added; no duplicate check; a removal takes out every equal run-time entry; a connection takes
+// out the one entry it added.
 template <class T, class TEvent>
 class BaseVariable : public BaseVariable<T> {
 public:
     using Callback = Engine::Delegate<void(T)>;
     using BaseVariable<T>::AddListener;
     using BaseVariable<T>::RemoveListener;
+    using BaseVariable<T>::Connect;
 
     void Raise() override {
         Events::Game_Events::GameEventBase<>::Raise();
@@ -193,6 +196,7 @@ public:
 
     void AddListener(const Callback& callback) { _event.AddListener(callback); }
     void RemoveListener(const Callback& callback) { _event.RemoveListener(callback); }
+    [[nodiscard]] Engine::ScopedConnection Connect(const Callback& callback) { return _event.Connect(callback); }
 
     // The value event, for binding entries as asset data would.
     TEvent& Event() { return _event; }

@@ -2,12 +2,9 @@
 
 namespace MorvaneSDK::Variables {
 
-BoolVariableListener::~BoolVariableListener() { Unregister(); }
-
 void BoolVariableListener::Awake() {
     if (!_variable) return;
-    _variable->AddListener(Callback());
-    registered_ = true;
+    registration_ = _variable->Connect(Callback());
 }
 
 void BoolVariableListener::OnEnable() {
@@ -18,13 +15,8 @@ void BoolVariableListener::Start() {
     if (_variable) onChanged.Invoke(_variable->Value());
 }
 
-void BoolVariableListener::OnDestroy() { Unregister(); }
+void BoolVariableListener::OnDestroy() { registration_.Disconnect(); }
 
 void BoolVariableListener::OnValueChanged(bool value) { onChanged.Invoke(value); }
-
-void BoolVariableListener::Unregister() {
-    if (registered_ && _variable) _variable->RemoveListener(Callback());
-    registered_ = false;
-}
 
 }  // namespace MorvaneSDK::Variables

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "sdk/Runtime/Events/Responses/BoolResponseEvent.h"
 #include "sdk/Runtime/Variables/BoolVariable.h"
 
@@ -10,8 +11,6 @@ namespace MorvaneSDK::Variables {
 // disabled), and the current value when enabled and again when started.
 class BoolVariableListener : public Engine::Component {
 public:
-    ~BoolVariableListener() override;
-
     BoolVariable* _variable = nullptr;  // shared asset, not owned
     Events::Responses::BoolResponseEvent onChanged;
 
@@ -26,9 +25,8 @@ private:
     BoolVariable::Callback Callback() {
         return BoolVariable::Callback::Bind<&BoolVariableListener::OnValueChanged>(this);
     }
-    void Unregister();
 
-    bool registered_ = false;
+    Engine::ScopedConnection registration_;
 };
 
 }  // namespace MorvaneSDK::Variables

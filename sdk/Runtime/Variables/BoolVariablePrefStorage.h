@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "sdk/Runtime/Variables/BoolVariable.h"
 
 namespace MorvaneSDK::Variables {
@@ -12,8 +13,6 @@ namespace MorvaneSDK::Variables {
 // The key is used as given; the store is never flushed here.
 class BoolVariablePrefStorage : public Engine::Component {
 public:
-    ~BoolVariablePrefStorage() override;
-
     std::string _key;
     BoolVariable* _variable = nullptr;  // shared asset, not owned
 
@@ -24,9 +23,8 @@ protected:
 private:
     void Store(bool value);
     BoolVariable::Callback Callback() { return BoolVariable::Callback::Bind<&BoolVariablePrefStorage::Store>(this); }
-    void Unregister();
 
-    bool registered_ = false;
+    Engine::ScopedConnection registration_;
 };
 
 }  // namespace MorvaneSDK::Variables

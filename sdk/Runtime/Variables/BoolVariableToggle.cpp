@@ -2,10 +2,6 @@
 
 namespace MorvaneSDK::Variables {
 
-BoolVariableToggle::~BoolVariableToggle() {
-    if (variable) variable->RemoveListener(Callback());
-}
-
 void BoolVariableToggle::OnToggle(bool value) {
     if (variable) variable->Value(value);
 }
@@ -13,12 +9,10 @@ void BoolVariableToggle::OnToggle(bool value) {
 void BoolVariableToggle::OnEnable() {
     if (!variable) return;
     if (Engine::Toggle* t = toggle.Get()) t->SetIsOn(variable->Value());
-    variable->AddListener(Callback());
+    registration_ = variable->Connect(Callback());
 }
 
-void BoolVariableToggle::OnDisable() {
-    if (variable) variable->RemoveListener(Callback());
-}
+void BoolVariableToggle::OnDisable() { registration_.Disconnect(); }
 
 void BoolVariableToggle::StateUpdate(bool value) {
     Engine::Toggle* t = toggle.Get();

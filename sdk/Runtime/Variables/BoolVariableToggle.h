@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Graphic.h"  // Toggle.h uses Graphic without including it
+#include "engine/core/ScopedConnection.h"
 #include "engine/ui/Toggle.h"
 #include "sdk/Runtime/Variables/BoolVariable.h"
 
@@ -13,8 +13,6 @@ namespace MorvaneSDK::Variables {
 // loops: an equal write raises nothing.
 class BoolVariableToggle : public Engine::Component {
 public:
-    ~BoolVariableToggle() override;
-
     void OnToggle(bool value);
 
     Engine::Handle<Engine::Toggle> toggle;
@@ -27,6 +25,8 @@ protected:
 private:
     void StateUpdate(bool value);
     BoolVariable::Callback Callback() { return BoolVariable::Callback::Bind<&BoolVariableToggle::StateUpdate>(this); }
+
+    Engine::ScopedConnection registration_;
 };
 
 }  // namespace MorvaneSDK::Variables

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/BindableEvent.h"
+#include "engine/core/BindableEvent.h"
 
 namespace MorvaneSDK::Variables {
 

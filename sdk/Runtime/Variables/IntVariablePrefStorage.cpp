@@ -4,10 +4,6 @@
 
 namespace MorvaneSDK::Variables {
 
-IntVariablePrefStorage::~IntVariablePrefStorage() {
-    if (initialized && _variable) _variable->RemoveListener(Callback());
-}
-
 void IntVariablePrefStorage::Init(std::int32_t defaultValue) { Begin(defaultValue); }
 
 void IntVariablePrefStorage::Awake() {
@@ -17,14 +13,14 @@ void IntVariablePrefStorage::Awake() {
 void IntVariablePrefStorage::OnDestroy() {
     if (!initialized) return;
     initialized = false;
-    if (_variable) _variable->RemoveListener(Callback());
+    registration_.Disconnect();
 }
 
 void IntVariablePrefStorage::Begin(std::int32_t defaultValue) {
     if (initialized || !_variable) return;
     initialized = true;
     _variable->Value(Engine::PlayerPrefs::GetInt(_key, defaultValue));
-    _variable->AddListener(Callback());
+    registration_ = _variable->Connect(Callback());
 }
 
 void IntVariablePrefStorage::Store(std::int32_t value) { Engine::PlayerPrefs::SetInt(_key, value); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "sdk/Runtime/Variables/IntVariable.h"
 
 namespace MorvaneSDK::Variables {
@@ -14,8 +15,6 @@ namespace MorvaneSDK::Variables {
 // component. The key is used as given; the store is never flushed here.
 class IntVariablePrefStorage : public Engine::Component {
 public:
-    ~IntVariablePrefStorage() override;
-
     void Init(std::int32_t defaultValue);
 
     std::string _key;
@@ -31,6 +30,8 @@ private:
     void Begin(std::int32_t defaultValue);
     void Store(std::int32_t value);
     IntVariable::Callback Callback() { return IntVariable::Callback::Bind<&IntVariablePrefStorage::Store>(this); }
+
+    Engine::ScopedConnection registration_;
 };
 
 }  // namespace MorvaneSDK::Variables

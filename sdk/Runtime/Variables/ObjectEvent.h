@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/BindableEvent.h"
 #include "engine/core/Object.h"
-#include "engine/ui/BindableEvent.h"
 
 namespace MorvaneSDK::Variables {
 

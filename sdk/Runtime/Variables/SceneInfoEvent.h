@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/ui/BindableEvent.h"
+#include "engine/core/BindableEvent.h"
 #include "sdk/Runtime/Variables/SceneInfo.h"
 
 namespace MorvaneSDK::Variables {

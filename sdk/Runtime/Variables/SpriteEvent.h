@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/BindableEvent.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/BindableEvent.h"
 
 namespace MorvaneSDK::Variables {
 

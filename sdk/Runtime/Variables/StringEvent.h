@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/ui/BindableEvent.h"
+#include "engine/core/BindableEvent.h"
 
 namespace MorvaneSDK::Variables {
 

@@ -2,12 +2,9 @@
 
 namespace MorvaneSDK::Variables {
 
-StringVariableListener::~StringVariableListener() { Unregister(); }
-
 void StringVariableListener::Awake() {
     if (!_variable) return;
-    _variable->AddListener(Callback());
-    registered_ = true;
+    registration_ = _variable->Connect(Callback());
 }
 
 void StringVariableListener::OnEnable() {
@@ -18,13 +15,8 @@ void StringVariableListener::Start() {
     if (_variable) onChanged.Invoke(_variable->Value());
 }
 
-void StringVariableListener::OnDestroy() { Unregister(); }
+void StringVariableListener::OnDestroy() { registration_.Disconnect(); }
 
 void StringVariableListener::OnValueChanged(std::optional<std::string> value) { onChanged.Invoke(value); }
-
-void StringVariableListener::Unregister() {
-    if (registered_ && _variable) _variable->RemoveListener(Callback());
-    registered_ = false;
-}
 
 }  // namespace MorvaneSDK::Variables

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "sdk/Runtime/Events/Responses/StringResponseEvent.h"
 #include "sdk/Runtime/Variables/StringVariable.h"
 
@@ -13,8 +14,6 @@ namespace MorvaneSDK::Variables {
 // while disabled), and the current value when enabled and again when started.
 class StringVariableListener : public Engine::Component {
 public:
-    ~StringVariableListener() override;
-
     StringVariable* _variable = nullptr;  // shared asset, not owned
     Events::Responses::StringResponseEvent onChanged;
 
@@ -29,9 +28,8 @@ private:
     StringVariable::Callback Callback() {
         return StringVariable::Callback::Bind<&StringVariableListener::OnValueChanged>(this);
     }
-    void Unregister();
 
-    bool registered_ = false;
+    Engine::ScopedConnection registration_;
 };
 
 }  // namespace MorvaneSDK::Variables

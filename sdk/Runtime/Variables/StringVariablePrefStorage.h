@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "sdk/Runtime/Variables/StringVariable.h"
 
 namespace MorvaneSDK::Variables {
@@ -13,8 +14,6 @@ namespace MorvaneSDK::Variables {
 // The key is used as given; the store is never flushed here.
 class StringVariablePrefStorage : public Engine::Component {
 public:
-    ~StringVariablePrefStorage() override;
-
     std::string _key;
     StringVariable* _variable = nullptr;  // shared asset, not owned
 
@@ -27,9 +26,8 @@ private:
     StringVariable::Callback Callback() {
         return StringVariable::Callback::Bind<&StringVariablePrefStorage::Store>(this);
     }
-    void Unregister();
 
-    bool registered_ = false;
+    Engine::ScopedConnection registration_;
 };
 
 }  // namespace MorvaneSDK::Variables

@@ -4,20 +4,13 @@
 
 namespace MorvaneSDK {
 
-// An object torn down without its hooks (the whole runtime going) must not stay registered.
-TextIntVariableUpdateListener::~TextIntVariableUpdateListener() {
-    if (variable) variable->RemoveListener(Callback());
-}
-
 void TextIntVariableUpdateListener::OnEnable() {
     if (!variable) return;
-    variable->AddListener(Callback());
+    registration_ = variable->Connect(Callback());
     UpdateText();
 }
 
-void TextIntVariableUpdateListener::OnDisable() {
-    if (variable) variable->RemoveListener(Callback());
-}
+void TextIntVariableUpdateListener::OnDisable() { registration_.Disconnect(); }
 
 void TextIntVariableUpdateListener::UpdateText() { onUpdate.Invoke(std::to_string(variable->Value())); }
 

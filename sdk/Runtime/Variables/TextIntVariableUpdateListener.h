@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "sdk/Runtime/Events/Responses/StringResponseEvent.h"
 #include "sdk/Runtime/Variables/IntVariable.h"
 
@@ -10,8 +11,6 @@ namespace MorvaneSDK {
 // enabling and again on every change.
 class TextIntVariableUpdateListener : public Engine::Component {
 public:
-    ~TextIntVariableUpdateListener() override;
-
     Variables::IntVariable* variable = nullptr;  // shared asset, not owned
     Events::Responses::StringResponseEvent onUpdate;
 
@@ -22,6 +21,8 @@ protected:
 private:
     void UpdateText();
     Engine::Action Callback() { return Engine::Action::Bind<&TextIntVariableUpdateListener::UpdateText>(this); }
+
+    Engine::ScopedConnection registration_;
 };
 
 }  // namespace MorvaneSDK

@@ -32,7 +32,6 @@ struct PlaysOnEnable : Engine::Component {
 class AnimationTest : public ::testing::Test {
 protected:
     AnimationTest() {
-        Engine::AnimationSystem::Install(engine.Runtime());
         spawn->AddCurve("", AnimationCurve::Linear(0.0f, 0.0f, 0.1f, 1.0f), AnimationProperty::LocalScaleXY());
         spawn->AddCurve("label", AnimationCurve({{0.0f, 0.0f}, {0.06f, 1.0f}}, Engine::CurveInterpolation::Constant),
                         AnimationProperty::Active());

@@ -49,7 +49,6 @@ struct DeactivateOnExit : Engine::StateMachineBehaviour {
 
 class AnimatorTest : public ::testing::Test {
 protected:
-    AnimatorTest() { Engine::AnimationSystem::Install(engine.Runtime()); }
 
     Animator& MakeAnimator(const char* name, std::shared_ptr<const AnimatorController> controller) {
         auto& animator = engine.Scene().CreateObject(name).AddComponent<Animator>();

@@ -145,9 +145,9 @@ TEST_F(AudioSourceTest, SoundKeepsTimeAtTimeScaleZero) {
 
 TEST(AudioSystem, HeadlessRuntimeGetsTheNullBackend) {
     Testing::EngineHarness engine;
-    Engine::AudioSystem& audio = Engine::AudioSystem::Install(engine.Runtime());
-    EXPECT_STREQ(audio.Backend().Name(), "null");
-    EXPECT_EQ(&Engine::AudioSystem::Install(engine.Runtime()), &audio);
+    Engine::AudioSystem* audio = Engine::AudioSystem::Current();
+    ASSERT_NE(audio, nullptr);
+    EXPECT_STREQ(audio->Backend().Name(), "null");
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(DialogOverlayTest, TheUiViewShowsTheButtonsInOrderAndTheyAnswer) {
     // The back key dismisses.
     overlay.Show(Dialog("b"));
     EXPECT_TRUE(FindChild(root->transform(), "Shade")->gameObject().ActiveSelf());
-    Engine::InputSystem::Install(engine.Runtime()).Scripted().Key(Engine::KeyCode::Escape);
+    Engine::InputSystem::Current().Scripted().Key(Engine::KeyCode::Escape);
     engine.StepFrames(3);
     EXPECT_EQ(answers, (std::vector<std::string>{"a:no", "b:dismiss"}));
 }

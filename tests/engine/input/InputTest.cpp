@@ -35,7 +35,7 @@ protected:
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        script_ = &InputSystem::Install(h_.Runtime()).Scripted();
+        script_ = &InputSystem::Current().Scripted();
         watcher_ = &h_.Scene().CreateObject("Watcher").AddComponent<PointerWatcher>();
     }
     Testing::EngineHarness h_;

@@ -23,8 +23,6 @@ Testing::EngineHarness::Options FiftyHertz() {
 
 class ParticleSystemTest : public ::testing::Test {
 protected:
-    ParticleSystemTest() { Engine::ParticleSimulation::Install(engine.Runtime()); }
-
     // A burst effect as a removal particle is made: bursts, lifetime, no loop.
     ParticleSystem& MakeBurst(const char* name, Engine::GameObject* parent = nullptr, int count = 12,
                               float lifetime = 0.1f) {
@@ -190,7 +188,7 @@ TEST_F(ParticleSystemTest, DisablingStopsAndClears) {
 
 TEST_F(ParticleSystemTest, LiveParticlesAreDrawnThroughTheCamera) {
     Engine::NullRenderer renderer(100, 100, true);
-    Engine::RenderSystem::Install(engine.Runtime(), &renderer);
+    Engine::RenderSystem::Current().SetRenderer(&renderer);
     engine.Scene().CreateObject("camera").AddComponent<Engine::Camera>();
     ParticleSystem& ps = MakeBurst("drawn", nullptr, 3, 0.05f);
     ps.Settings().startSpeed = 0.0f;

@@ -31,7 +31,7 @@ protected:
         Screen::SetResolution(100, 200);
         renderer_ = SdlRenderer::CreateSoftware(100, 200);
         ASSERT_TRUE(renderer_);
-        RenderSystem::Install(harness_.Runtime(), renderer_.get());
+        RenderSystem::Current().SetRenderer(renderer_.get());
         auto& cameraObject = harness_.Scene().CreateObject("Camera");
         cameraObject.transform().SetPosition({0, 0, -10});
         camera_ = &cameraObject.AddComponent<Camera>();

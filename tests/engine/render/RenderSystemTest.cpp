@@ -43,7 +43,7 @@ class RenderSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
         drawn.clear();
-        RenderSystem::Install(h_.Runtime(), &renderer_);
+        RenderSystem::Current().SetRenderer(&renderer_);
     }
     Probe& AddProbe(const char* name, int order, float z = 0) {
         auto& o = h_.Scene().CreateObject(name);
@@ -110,7 +110,7 @@ TEST_F(RenderSystemTest, AFailingDrawableIsLoggedAndTheRestStillDraw) {
 
 TEST_F(RenderSystemTest, AHeadlessRendererSkipsTheWholePhase) {
     NullRenderer headless(100, 100);
-    RenderSystem::Install(h_.Runtime(), &headless);
+    RenderSystem::Current().SetRenderer(&headless);
     AddCamera("cam", 0);
     AddProbe("p", 0);
     Overlay overlay("overlay", 0);

@@ -27,7 +27,6 @@ Testing::EngineHarness::Options FiftyHertz() {
 
 class TweenTest : public ::testing::Test {
 protected:
-    TweenTest() { Engine::TweenManager::Install(engine.Runtime()); }
 
     Engine::Transform& MakeObject(const char* name) { return engine.Scene().CreateObject(name).transform(); }
 

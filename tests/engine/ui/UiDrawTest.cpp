@@ -28,7 +28,7 @@ protected:
     static constexpr int kSize = 200;
 
     UiDrawTest() : ui(kSize, kSize), renderer(Engine::SdlRenderer::CreateSoftware(kSize, kSize)) {
-        Engine::RenderSystem::Install(ui.engine.Runtime(), renderer.get());
+        Engine::RenderSystem::Current().SetRenderer(renderer.get());
     }
 
     void Frame() {

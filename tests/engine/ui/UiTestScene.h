@@ -26,7 +26,6 @@ class UiScene {
 public:
     explicit UiScene(int width = 1000, int height = 2000) {
         Engine::Screen::SetResolution(width, height);
-        Engine::UiSystem::Install(engine.Runtime());
         engine.Scene().CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
         canvas = &MakeCanvas("Canvas", 0);
     }
@@ -63,7 +62,7 @@ public:
         return button;
     }
 
-    Engine::ScriptedInput& Input() { return Engine::InputSystem::Install(engine.Runtime()).Scripted(); }
+    Engine::ScriptedInput& Input() { return Engine::InputSystem::Current().Scripted(); }
     // Runs the scripted input to its end, plus a frame.
     void Play() {
         while (Input().Pending() > 0) engine.Step();

@@ -34,7 +34,6 @@ class BootScene : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Screen::Reset();
-        Engine::InputSystem::Install(engine_.Runtime());
         OvKit::AppInit::InitializeServices({
             {"AdNetworksManager", &AdNetworksManager::InitializeService},
             {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},

@@ -22,7 +22,8 @@ namespace Testing {
 inline void Shoot(GameHarness& game, const std::string& file) {
     auto renderer = Engine::SdlRenderer::CreateSoftware(Engine::Screen::Width(), Engine::Screen::Height());
     ASSERT_NE(renderer, nullptr);
-    Engine::RenderSystem& render = Engine::RenderSystem::Install(game.Runtime(), renderer.get());
+    Engine::RenderSystem& render = Engine::RenderSystem::Current();
+    render.SetRenderer(renderer.get());
     game.Step();
     std::filesystem::create_directories("screenshots");
     const std::filesystem::path path = std::filesystem::path("screenshots") / file;

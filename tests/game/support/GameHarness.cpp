@@ -51,7 +51,7 @@ GameHarness::GameHarness(Options options) : options_(std::move(options)), engine
     // The clamp rectangle is measured once per process; each harness stands for a new process.
     Ricolith::GameBounds::isWorldPosSet = false;
     Ricolith::GameBounds::isClamped = false;
-    input_ = &Engine::InputSystem::Install(engine_.Runtime()).Scripted();
+    input_ = &Engine::InputSystem::Current().Scripted();
     OvKit::AppInit::InitializeServices({
         {"AdNetworksManager", &AdNetworksManager::InitializeService},
         {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},

@@ -82,7 +82,6 @@ TEST_F(SceneActionsTest, ToggleBoolVariableWritesThroughTheSetter) {
 }
 
 TEST_F(SceneActionsTest, AnimatorActionsSetParametersAndDeactivateOnExitHidesTheObject) {
-    Engine::AnimationSystem::Install(engine.Runtime());
     auto controller = std::make_shared<Engine::AnimatorController>();
     controller->AddBool("open");
     controller->AddTrigger("close");
@@ -108,7 +107,6 @@ TEST_F(SceneActionsTest, AnimatorActionsSetParametersAndDeactivateOnExitHidesThe
 }
 
 TEST_F(SceneActionsTest, PlayParticlesRestartsTheEffectOrDoesNothingWithoutOne) {
-    Engine::ParticleSimulation::Install(engine.Runtime());
     Engine::GameObject& host = Object("vfx");
     auto& vfx = host.AddComponent<Engine::ParticleSystem>();
     vfx.Stop();

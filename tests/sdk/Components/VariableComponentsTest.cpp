@@ -199,7 +199,6 @@ protected:
 };
 
 TEST_F(VariableComponentsTest, ScreenViewDrivesTheAnimatorParameterOnChangesOnly) {
-    Engine::AnimationSystem::Install(engine.Runtime());
     auto controller = std::make_shared<Engine::AnimatorController>();
     controller->AddBool("active");
     controller->AddState("idle");

@@ -1,11 +1,13 @@
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Asset.h"
+#include "engine/core/ScopedConnection.h"
 #include "sdk/Runtime/Events/GameEvents/BoolGameEvent.h"
 #include "sdk/Runtime/Events/GameEvents/BoolGameEventTrigger.h"
 #include "sdk/Runtime/Events/GameEvents/GameEvent.h"
@@ -187,6 +189,36 @@ TEST(GameEventBase, CallbacksWhoseHashesCollideAreBothRegistered) {
         heard.clear();
         ev.Raise(1);
         EXPECT_EQ(heard, (std::vector<int>{1}));
+    }
+}
+
+TEST(GameEventBase, ConnectionsRemoveTheirCallbackWhenTheyGoAndOutliveTheEventSafely) {
+    struct Case {
+        const char* list;
+        std::function<Engine::ScopedConnection(IntGameEvent&, Counter&)> connect;
+    };
+    const std::vector<Case> cases = {
+        {"plain callbacks", [](auto& ev, auto& c) { return ev.Connect(Engine::Action::Bind<&Counter::Hit>(&c)); }},
+        {"typed callbacks",
+         [](auto& ev, auto& c) {
+             return ev.Connect(IntGameEvent::Callback::WithIdentity(&c, &kHit, [&c](int) { c.Hit(); }));
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.list);
+        auto ev = std::make_unique<IntGameEvent>();
+        Counter counter;
+        {
+            Engine::ScopedConnection connection = k.connect(*ev, counter);
+            ev->Raise(1);
+            EXPECT_EQ(counter.hits, 1);
+        }
+        ev->Raise(1);
+        EXPECT_EQ(counter.hits, 1);
+
+        Engine::ScopedConnection outliving = k.connect(*ev, counter);
+        ev.reset();
+        EXPECT_FALSE(outliving.Connected());
     }
 }
 

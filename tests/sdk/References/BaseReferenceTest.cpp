@@ -57,7 +57,7 @@ TEST(BaseReference, ConstantModeWithAVariableKeepsTheVariableUntouched) {
     variable.Value(10);
     // Assigning through Variable() clears the constant flag, so set the fields as loaded data would.
     struct Loaded : IntReference {
-        Loaded(IntVariable* v) : IntReference(1) { _variable = v; }
+        explicit Loaded(IntVariable* v) : IntReference(1) { _variable = v; }
     } loaded(&variable);
     EXPECT_TRUE(loaded.UseConstant());
     EXPECT_EQ(loaded.Value(), 1);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Asset.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/json/Json.h"
 #include "sdk/Runtime/Collections/IntCollection.h"
 #include "sdk/Runtime/Events/Listeners/IGameEventListener.h"
@@ -115,6 +116,20 @@ TEST(BaseVariable, ValueCallbacksAllowDuplicatesAndRemovalTakesEveryEqualOne) {
     v.RemoveListener(callback);
     v.Value(2);
     EXPECT_EQ(hits, 2);
+}
+
+TEST(BaseVariable, AValueConnectionTakesOutOnlyTheEntryItAdded) {
+    IntVariable v;
+    int hits = 0;
+    const IntVariable::Callback callback([&](int) { ++hits; });
+    v.AddListener(callback);
+    {
+        Engine::ScopedConnection connection = v.Connect(callback);
+        v.Value(1);
+        EXPECT_EQ(hits, 2);
+    }
+    v.Value(2);
+    EXPECT_EQ(hits, 3);
 }
 
 TEST(BaseVariable, ReadOnlyRefusesTheWriteAndWarnsWhenAsked) {

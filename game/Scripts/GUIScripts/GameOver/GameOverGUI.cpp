@@ -1,6 +1,7 @@
 #include "game/Scripts/GUIScripts/GameOver/GameOverGUI.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -38,26 +39,17 @@ void GameOverGUI::OnEnable() {
     const bool newBest = score && score->highscoreScoredInThisSession;
     if (_highScorePanel) _highScorePanel->SetActive(newBest);
     if (_bestScorePanel) _bestScorePanel->SetActive(!newBest);
-    if (_restartGameButton)
-        _restartGameButton->onClick.AddListener(Engine::Action::Bind<&GameOverGUI::OnRestartGameButtonClicked>(this));
-    if (_settingsButton)
-        _settingsButton->onClick.AddListener(Engine::Action::Bind<&GameOverGUI::OnSettingsButtonClicked>(this));
-    if (_shopButton) _shopButton->onClick.AddListener(Engine::Action::Bind<&GameOverGUI::OnShopButtonClicked>(this));
-    if (_rateUsButton) _rateUsButton->onClick.AddListener(Engine::Action::Bind<&GameOverGUI::OnRateUsButtonClicked>(this));
-    if (_mainMenuButton) _mainMenuButton->onClick.AddListener(Engine::Action::Bind<&GameOverGUI::OnMenuButtonClicked>(this));
+    const auto click = [this](Engine::Button* button, Engine::Action callback) {
+        if (button) subscriptions_.push_back(button->onClick.Connect(std::move(callback)));
+    };
+    click(_restartGameButton, Engine::Action::Bind<&GameOverGUI::OnRestartGameButtonClicked>(this));
+    click(_settingsButton, Engine::Action::Bind<&GameOverGUI::OnSettingsButtonClicked>(this));
+    click(_shopButton, Engine::Action::Bind<&GameOverGUI::OnShopButtonClicked>(this));
+    click(_rateUsButton, Engine::Action::Bind<&GameOverGUI::OnRateUsButtonClicked>(this));
+    click(_mainMenuButton, Engine::Action::Bind<&GameOverGUI::OnMenuButtonClicked>(this));
 }
 
-void GameOverGUI::OnDisable() {
-    if (_restartGameButton)
-        _restartGameButton->onClick.RemoveListener(Engine::Action::Bind<&GameOverGUI::OnRestartGameButtonClicked>(this));
-    if (_settingsButton)
-        _settingsButton->onClick.RemoveListener(Engine::Action::Bind<&GameOverGUI::OnSettingsButtonClicked>(this));
-    if (_shopButton) _shopButton->onClick.RemoveListener(Engine::Action::Bind<&GameOverGUI::OnShopButtonClicked>(this));
-    if (_rateUsButton)
-        _rateUsButton->onClick.RemoveListener(Engine::Action::Bind<&GameOverGUI::OnRateUsButtonClicked>(this));
-    if (_mainMenuButton)
-        _mainMenuButton->onClick.RemoveListener(Engine::Action::Bind<&GameOverGUI::OnMenuButtonClicked>(this));
-}
+void GameOverGUI::OnDisable() { subscriptions_.clear(); }
 
 void GameOverGUI::ShowGameOverAds() {
     if (auto* ads = AdNetworksManager::instance()) ads->ShowInterstitialStandard();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 #include "game/Scripts/GUIScripts/UIEntity.h"
 #include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
@@ -57,6 +59,7 @@ private:
     void OnCoinsRewarded();
 
     std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<bool>> _useSavedProgress;
+    std::vector<Engine::ScopedConnection> subscriptions_;
 };
 
 }  // namespace Ricolith

@@ -11,13 +11,11 @@ void HighScoreText::Awake() { _highScoreText = GetComponent<Engine::Text>(); }
 
 void HighScoreText::OnEnable() {
     if (_onHighScoreChanged)
-        _onHighScoreChanged->AddListener(IntVariable::Callback::Bind<&HighScoreText::OnHighScoreChanged>(this));
+        highScoreChanges_ =
+            _onHighScoreChanged->Connect(IntVariable::Callback::Bind<&HighScoreText::OnHighScoreChanged>(this));
 }
 
-void HighScoreText::OnDisable() {
-    if (_onHighScoreChanged)
-        _onHighScoreChanged->RemoveListener(IntVariable::Callback::Bind<&HighScoreText::OnHighScoreChanged>(this));
-}
+void HighScoreText::OnDisable() { highScoreChanges_.Disconnect(); }
 
 void HighScoreText::OnHighScoreChanged(int newHighScore) {
     if (_highScoreText) _highScoreText->SetText(std::to_string(newHighScore));

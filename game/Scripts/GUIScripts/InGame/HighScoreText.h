@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 
 namespace Engine {
@@ -22,6 +23,9 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Engine::ScopedConnection highScoreChanges_;
 };
 
 }  // namespace Ricolith

@@ -8,14 +8,12 @@ namespace Ricolith {
 
 void HighScoreView::OnEnable() {
     if (!_highScoreChanged) return;
-    _highScoreChanged->AddListener(IntVariable::Callback::Bind<&HighScoreView::OnHighScoreChanged>(this));
+    highScoreChanges_ =
+        _highScoreChanged->Connect(IntVariable::Callback::Bind<&HighScoreView::OnHighScoreChanged>(this));
     OnHighScoreChanged(_highScoreChanged->Value());
 }
 
-void HighScoreView::OnDisable() {
-    if (_highScoreChanged)
-        _highScoreChanged->RemoveListener(IntVariable::Callback::Bind<&HighScoreView::OnHighScoreChanged>(this));
-}
+void HighScoreView::OnDisable() { highScoreChanges_.Disconnect(); }
 
 void HighScoreView::OnHighScoreChanged(int newHighScore) {
     if (_highScoreLabel) _highScoreLabel->SetText(std::to_string(newHighScore));

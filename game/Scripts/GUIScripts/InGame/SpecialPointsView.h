@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 #include "game/Scripts/GUIScripts/CurrencyView.h"
 
@@ -22,6 +23,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Engine::ScopedConnection pointsChanges_;
 };
 
 }  // namespace Ricolith

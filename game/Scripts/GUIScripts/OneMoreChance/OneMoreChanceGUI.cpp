@@ -29,25 +29,21 @@ void OneMoreChanceGUI::OnEnable() {
     SetTimerPaused(true);
     if (isOneMoreChanceActive) isOneMoreChanceActive->Value(true);
     if (_useChanceButton)
-        _useChanceButton->onClick.AddListener(Engine::Action::Bind<&OneMoreChanceGUI::OnOneMoreChanceButtonClick>(this));
+        subscriptions_.push_back(_useChanceButton->onClick.Connect(
+            Engine::Action::Bind<&OneMoreChanceGUI::OnOneMoreChanceButtonClick>(this)));
     if (_gameOverButton)
-        _gameOverButton->onClick.AddListener(Engine::Action::Bind<&OneMoreChanceGUI::OnGameOverButtonClick>(this));
+        subscriptions_.push_back(
+            _gameOverButton->onClick.Connect(Engine::Action::Bind<&OneMoreChanceGUI::OnGameOverButtonClick>(this)));
     if (_gameOverCounterFinished)
-        _gameOverCounterFinished->AddListener(Engine::Action::Bind<&OneMoreChanceGUI::OnGameOverCountdownFinished>(this));
+        subscriptions_.push_back(_gameOverCounterFinished->Connect(
+            Engine::Action::Bind<&OneMoreChanceGUI::OnGameOverCountdownFinished>(this)));
 }
 
 void OneMoreChanceGUI::OnDisable() {
     ++showing_;
     SetTimerPaused(false);
     if (isOneMoreChanceActive) isOneMoreChanceActive->Value(false);
-    if (_useChanceButton)
-        _useChanceButton->onClick.RemoveListener(
-            Engine::Action::Bind<&OneMoreChanceGUI::OnOneMoreChanceButtonClick>(this));
-    if (_gameOverButton)
-        _gameOverButton->onClick.RemoveListener(Engine::Action::Bind<&OneMoreChanceGUI::OnGameOverButtonClick>(this));
-    if (_gameOverCounterFinished)
-        _gameOverCounterFinished->RemoveListener(
-            Engine::Action::Bind<&OneMoreChanceGUI::OnGameOverCountdownFinished>(this));
+    subscriptions_.clear();
 }
 
 void OneMoreChanceGUI::OnOneMoreChanceButtonClick() { TryUseChance(); }

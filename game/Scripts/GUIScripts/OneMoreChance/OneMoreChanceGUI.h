@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 #include "game/Scripts/GUIScripts/UIEntity.h"
 
@@ -42,6 +44,7 @@ protected:
 private:
     // Counts the showings, so that a rewarded answer knows whether its showing is still on.
     std::uint64_t showing_ = 0;
+    std::vector<Engine::ScopedConnection> subscriptions_;
 };
 
 }  // namespace Ricolith

@@ -18,21 +18,19 @@ void ShopGUI::OnInit() {
 void ShopGUI::OnEnable() {
     if (panelNotEnoughCoins) panelNotEnoughCoins->SetActive(false);
     if (_notEnoughCoinsForPurchaseSkin)
-        _notEnoughCoinsForPurchaseSkin->AddListener(Engine::Action::Bind<&ShopGUI::OnNotEnoughCoinsForPurchaseSkin>(this));
+        subscriptions_.push_back(_notEnoughCoinsForPurchaseSkin->Connect(
+            Engine::Action::Bind<&ShopGUI::OnNotEnoughCoinsForPurchaseSkin>(this)));
     for (Engine::Button* b : {_closeNotEnoughCoinsPanelButton, _closeNotEnoughCoinsPanelBackgroundButton})
-        if (b) b->onClick.AddListener(Engine::Action::Bind<&ShopGUI::OnClosePopUpPanelClicked>(this));
-    if (_backButton) _backButton->onClick.AddListener(Engine::Action::Bind<&ShopGUI::OnBackButtonClicked>(this));
+        if (b)
+            subscriptions_.push_back(
+                b->onClick.Connect(Engine::Action::Bind<&ShopGUI::OnClosePopUpPanelClicked>(this)));
+    if (_backButton)
+        subscriptions_.push_back(
+            _backButton->onClick.Connect(Engine::Action::Bind<&ShopGUI::OnBackButtonClicked>(this)));
     CreateOrReuseShopItems();
 }
 
-void ShopGUI::OnDisable() {
-    if (_notEnoughCoinsForPurchaseSkin)
-        _notEnoughCoinsForPurchaseSkin->RemoveListener(
-            Engine::Action::Bind<&ShopGUI::OnNotEnoughCoinsForPurchaseSkin>(this));
-    for (Engine::Button* b : {_closeNotEnoughCoinsPanelButton, _closeNotEnoughCoinsPanelBackgroundButton})
-        if (b) b->onClick.RemoveListener(Engine::Action::Bind<&ShopGUI::OnClosePopUpPanelClicked>(this));
-    if (_backButton) _backButton->onClick.RemoveListener(Engine::Action::Bind<&ShopGUI::OnBackButtonClicked>(this));
-}
+void ShopGUI::OnDisable() { subscriptions_.clear(); }
 
 void ShopGUI::CreateOrReuseShopItems() {
     if (!_shopItemsHandler) return;

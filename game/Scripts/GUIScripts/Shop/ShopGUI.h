@@ -4,9 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
-#include "game/Scripts/GUIScripts/UIEntity.h"
 #include "game/Scripts/GUIScripts/Shop/IShopItemsHandler.h"
+#include "game/Scripts/GUIScripts/UIEntity.h"
 #include "sdk/Runtime/Events/GameEvents/StringGameEvent.h"
 
 namespace Engine {
@@ -57,6 +58,7 @@ protected:
 private:
     std::vector<ShopItemView*> _shopItemPool;
     std::unique_ptr<IShopItemsHandler> _shopItemsHandler;
+    std::vector<Engine::ScopedConnection> subscriptions_;
 };
 
 }  // namespace Ricolith

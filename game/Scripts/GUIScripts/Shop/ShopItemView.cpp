@@ -18,16 +18,13 @@ using SkinCallback = Engine::Delegate<void(SkinParametersRef)>;
 
 void ShopItemView::OnEnable() {
     if (_buyOrSelectButton)
-        _buyOrSelectButton->onClick.AddListener(Engine::Action::Bind<&ShopItemView::OnBuyOrSelectButtonClicked>(this));
-    if (_shopItemToUse) _shopItemToUse->AddListener(SkinCallback::Bind<&ShopItemView::OnSkinChanged>(this));
+        subscriptions_.push_back(
+            _buyOrSelectButton->onClick.Connect(Engine::Action::Bind<&ShopItemView::OnBuyOrSelectButtonClicked>(this)));
+    if (_shopItemToUse)
+        subscriptions_.push_back(_shopItemToUse->Connect(SkinCallback::Bind<&ShopItemView::OnSkinChanged>(this)));
 }
 
-void ShopItemView::OnDisable() {
-    if (_buyOrSelectButton)
-        _buyOrSelectButton->onClick.RemoveListener(
-            Engine::Action::Bind<&ShopItemView::OnBuyOrSelectButtonClicked>(this));
-    if (_shopItemToUse) _shopItemToUse->RemoveListener(SkinCallback::Bind<&ShopItemView::OnSkinChanged>(this));
-}
+void ShopItemView::OnDisable() { subscriptions_.clear(); }
 
 void ShopItemView::InitSkin(std::shared_ptr<SkinParameters> param, Scripts::ScoreHandler* scoreHandler) {
     _skinParameters = std::move(param);

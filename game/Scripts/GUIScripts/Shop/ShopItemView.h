@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 #include "game/Scripts/Settings/SkinParameters.h"
 #include "sdk/Runtime/Events/GameEvents/StringGameEvent.h"
@@ -58,6 +60,7 @@ private:
 
     std::shared_ptr<SkinParameters> _skinParameters;
     Scripts::ScoreHandler* _scoreHandler = nullptr;
+    std::vector<Engine::ScopedConnection> subscriptions_;
 };
 
 }  // namespace Ricolith

@@ -31,8 +31,9 @@ ShopItemsHandler::ShopItemsHandler(ShopSettings* shopSettings,
                                    MorvaneSDK::Events::Game_Events::StringGameEvent* newSkinUnlocked,
                                    ShopItemVariable* shopItemToUse)
     : _shopSettings(shopSettings), _newSkinUnlocked(newSkinUnlocked), _shopItemToUse(shopItemToUse) {
-    if (_newSkinUnlocked) _newSkinUnlocked->AddListener(NameCallback::Bind<&ShopItemsHandler::OnNewSkinUnlocked>(this));
-    if (_shopItemToUse) _shopItemToUse->AddListener(SkinCallback::Bind<&ShopItemsHandler::OnShopItemToUseChanged>(this));
+    if (_newSkinUnlocked) unlocks_ = _newSkinUnlocked->Connect(NameCallback::Bind<&ShopItemsHandler::OnNewSkinUnlocked>(this));
+    if (_shopItemToUse)
+        skinChanges_ = _shopItemToUse->Connect(SkinCallback::Bind<&ShopItemsHandler::OnShopItemToUseChanged>(this));
     UpdateBoughtShopItems();
     UpdateSkinParameters();
     SetInitialSelectedBallSkin();
@@ -44,10 +45,8 @@ void ShopItemsHandler::Dispose() {
     if (disposed_) return;
     disposed_ = true;
     _skinParameters.clear();
-    if (_newSkinUnlocked)
-        _newSkinUnlocked->RemoveListener(NameCallback::Bind<&ShopItemsHandler::OnNewSkinUnlocked>(this));
-    if (_shopItemToUse)
-        _shopItemToUse->RemoveListener(SkinCallback::Bind<&ShopItemsHandler::OnShopItemToUseChanged>(this));
+    unlocks_.Disconnect();
+    skinChanges_.Disconnect();
 }
 
 void ShopItemsHandler::UpdateBoughtShopItems() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ScopedConnection.h"
 #include "game/Scripts/GUIScripts/Shop/IShopItemsHandler.h"
 #include "sdk/Runtime/Events/GameEvents/StringGameEvent.h"
 
@@ -44,6 +45,8 @@ private:
     MorvaneSDK::Events::Game_Events::StringGameEvent* _newSkinUnlocked = nullptr;
     ShopItemVariable* _shopItemToUse = nullptr;
     bool disposed_ = false;
+    Engine::ScopedConnection unlocks_;
+    Engine::ScopedConnection skinChanges_;
 };
 
 }  // namespace Ricolith

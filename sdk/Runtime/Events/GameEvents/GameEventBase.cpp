@@ -29,6 +29,12 @@ void GameEventBase<void>::AddListener(const Engine::Action& callback) {
 
 void GameEventBase<void>::RemoveListener(const Engine::Action& callback) { _actions.RemoveFirst(callback); }
 
+Engine::ScopedConnection GameEventBase<void>::Connect(const Engine::Action& callback) {
+    if (!callback) return {};
+    AddListener(callback);
+    return Engine::ScopedConnection(WatchLifetime(), [this, callback] { RemoveListener(callback); });
+}
+
 void GameEventBase<void>::RemoveAll() {
     _listeners.Clear();
     _actions.Clear();

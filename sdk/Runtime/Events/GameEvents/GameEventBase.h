@@ -1,11 +1,13 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/ScopedConnection.h"
 #include "sdk/Runtime/Events/GameEvents/IGameEvent.h"
 #include "sdk/Runtime/Events/GameEvents/StackTraceEntry.h"
 #include "sdk/Runtime/Events/Listeners/IGameEventListener.h"
@@ -24,7 +26,9 @@ class GameEventBase;
 // object, then every callback, each list from the last registered entry to the first. A second
 // registration of an equal entry (same object; same function on the same target) is ignored.
 // Receivers may add and remove entries, and raise again, from inside a notification (see
-// InPlaceList). Registrants are not owned: each removes itself before it goes away.
+// InPlaceList). Registrants are not owned: each removes itself before it goes away, by hand or
+// through the connection that Connect returns (which removes the callback as RemoveListener
+// would when it goes; an equal callback registered already is the one it removes).
 template <>
 class GameEventBase<void> : public Engine::Asset, public IGameEvent<>, public Utils::IStackTraceObject {
 public:
@@ -37,6 +41,7 @@ public:
 
     void AddListener(const Engine::Action& callback);
     void RemoveListener(const Engine::Action& callback);
+    [[nodiscard]] Engine::ScopedConnection Connect(const Engine::Action& callback);
 
     const std::vector<StackTraceEntry>& StackTraces() const final { return _stackTraces; }
     void AddStackTrace() final {}
@@ -50,11 +55,13 @@ protected:
 
     void NotifyListeners();
     void NotifyActions();
+    std::weak_ptr<const void> WatchLifetime() const { return _lifetime.Watch(); }
 
 private:
     Utils::InPlaceList<Listeners::IGameEventListener<>*> _listeners;
     Utils::InPlaceList<Engine::Action> _actions;
     std::vector<StackTraceEntry> _stackTraces;  // stays empty
+    Engine::ConnectionLifetime _lifetime;
 };
 
 // Raise(value) notifies typed listener objects, untyped listener objects, typed callbacks and
@@ -68,6 +75,7 @@ public:
     using GameEventBase<void>::Raise;
     using GameEventBase<void>::AddListener;
     using GameEventBase<void>::RemoveListener;
+    using GameEventBase<void>::Connect;
 
     void Raise(T value) final {
         _typedListeners.WalkBackwards([&](Listeners::IGameEventListener<T>* l) { l->OnEventRaised(value); });
@@ -84,6 +92,11 @@ public:
         if (!_typedActions.Contains(callback)) _typedActions.Append(callback);
     }
     void RemoveListener(const Callback& callback) { _typedActions.RemoveFirst(callback); }
+    [[nodiscard]] Engine::ScopedConnection Connect(const Callback& callback) {
+        if (!callback) return {};
+        AddListener(callback);
+        return Engine::ScopedConnection(this->WatchLifetime(), [this, callback] { RemoveListener(callback); });
+    }
 
     void RemoveAll() override { GameEventBase<void>::RemoveAll(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/BindableEvent.h"
+#include "engine/core/BindableEvent.h"
 #include "sdk/Runtime/Events/GameEvents/GameEventBase.h"
 #include "sdk/Runtime/Events/Listeners/BaseGameEventListener.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/BindableEvent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/ui/BindableEvent.h"
 
 namespace MorvaneSDK::Events::Responses {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/BindableEvent.h"
+#include "engine/core/BindableEvent.h"
 #include "sdk/Runtime/Types/Quaternion.h"
 
 namespace MorvaneSDK::Events::Responses {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/ui/BindableEvent.h"
+#include "engine/core/BindableEvent.h"
 
 namespace MorvaneSDK::Events::Responses {
 

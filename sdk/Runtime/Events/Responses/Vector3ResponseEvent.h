@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/BindableEvent.h"
 #include "engine/math/Vector3.h"
-#include "engine/ui/BindableEvent.h"
 
 namespace MorvaneSDK::Events::Responses {
 

@@ -1,10 +1,13 @@
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/BindableEvent.h"
 #include "engine/core/Delegate.h"
-#include "engine/ui/BindableEvent.h"
+#include "engine/core/ScopedConnection.h"
 
 namespace {
 
@@ -136,6 +139,96 @@ TEST(BindableEvent, NestedInvokeWorksOnItsOwnSnapshot) {
     e.Invoke(1);
     // The inner invoke sees the entry added before it; the outer one does not.
     EXPECT_EQ(log, (std::vector<int>{1, 2, 20}));
+}
+
+TEST(BindableEvent, AConnectionTakesOutOnlyItsOwnEntryWhenItGoes) {
+    std::vector<std::string> log;
+    Recorder a{&log, "a"}, b{&log, "b"};
+    BindableEvent<> e;
+    e.AddListener(Action::Bind<&Recorder::Call>(&a));
+    {
+        Engine::ScopedConnection connection = e.Connect(Action::Bind<&Recorder::Call>(&a));
+        e.AddListener(Action::Bind<&Recorder::Call>(&b));
+        EXPECT_TRUE(connection.Connected());
+        e.Invoke();
+        EXPECT_EQ(log, (std::vector<std::string>{"a", "a", "b"}));
+    }
+    log.clear();
+    e.Invoke();
+    // The equal entry added by hand stays, and so does the order of the others.
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(e.ListenerCount(), 2u);
+}
+
+TEST(BindableEvent, MovingAConnectionMovesTheEntryAndAssigningOneEndsThePrevious) {
+    int first = 0, second = 0;
+    BindableEvent<> e;
+    Engine::ScopedConnection kept;
+    {
+        Engine::ScopedConnection made = e.Connect(Action([&] { ++first; }));
+        kept = std::move(made);
+        EXPECT_FALSE(made.Connected());  // NOLINT(bugprone-use-after-move): moved-from reads as empty
+    }
+    e.Invoke();
+    EXPECT_EQ(first, 1);
+
+    kept = e.Connect(Action([&] { ++second; }));
+    e.Invoke();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+
+    kept.Disconnect();
+    kept.Disconnect();
+    e.Invoke();
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(e.ListenerCount(), 0u);
+    EXPECT_FALSE(kept.Connected());
+}
+
+TEST(BindableEvent, AConnectionOutlivingItsListDoesNothingWhenItGoes) {
+    auto e = std::make_unique<BindableEvent<int>>();
+    Engine::ScopedConnection connection = e->Connect(IntCallback([](int) {}));
+    e.reset();
+    EXPECT_FALSE(connection.Connected());
+    connection.Disconnect();  // the sanitizer build catches a touch of the freed list
+}
+
+TEST(BindableEvent, ACopiedListKeepsTheConnectedEntryAsAPlainOne) {
+    int calls = 0;
+    BindableEvent<> original;
+    auto copy = std::make_unique<BindableEvent<>>();
+    {
+        Engine::ScopedConnection connection = original.Connect(Action([&] { ++calls; }));
+        *copy = original;
+        BindableEvent<> another(original);
+        another.Invoke();
+        EXPECT_EQ(calls, 1);
+    }
+    original.Invoke();
+    EXPECT_EQ(calls, 1);
+    copy->Invoke();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(BindableEvent, ADisconnectDuringAnInvokeFollowsTheSnapshotRule) {
+    std::vector<std::string> log;
+    BindableEvent<> e;
+    Engine::ScopedConnection victim;
+    Engine::ScopedConnection remover = e.Connect(Action([&] {
+        log.push_back("remover");
+        victim.Disconnect();
+    }));
+    victim = e.Connect(Action([&] { log.push_back("victim"); }));
+    e.Invoke();
+    e.Invoke();
+    EXPECT_EQ(log, (std::vector<std::string>{"remover", "victim", "remover"}));
+}
+
+TEST(BindableEvent, AnEmptyCallbackGivesAnEmptyConnection) {
+    BindableEvent<> e;
+    Engine::ScopedConnection connection = e.Connect(Action());
+    EXPECT_FALSE(connection.Connected());
+    EXPECT_EQ(e.ListenerCount(), 0u);
 }
 
 }  // namespace

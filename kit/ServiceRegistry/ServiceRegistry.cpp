@@ -20,8 +20,11 @@
 
 namespace OvKit {
 
+// The one place that knows every service: it sits above the services, so no service module
+// includes it, and a new service joins by one line here (and its header above).
+
 // The service classes in the order they are declared in the program; the bootstrap moves
-// ServicesInitializer to the front. A service joins this table when it is written.
+// ServicesInitializer to the front.
 std::vector<ServiceType> AppInit::GetTypesInit() {
     return {
         {"ServicesInitializer", &AdNetworks::ServicesInitializer::InitializeService},
@@ -43,5 +46,7 @@ std::vector<ServiceType> AppInit::GetTypesInit() {
         {"EarlyInters", &AdNetworks::EarlyInters::InitializeService},
     };
 }
+
+void AppInit::OnRuntimeInitialized() { InitializeServices(GetTypesInit()); }
 
 }  // namespace OvKit
