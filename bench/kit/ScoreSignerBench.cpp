@@ -56,7 +56,7 @@ public:
         o.headless = true;
         o.seed = 7;
         runtime_ = std::make_unique<Engine::Runtime>(std::move(o));
-        input_ = &Engine::InputSystem::Install(*runtime_).Scripted();
+        input_ = &Engine::InputSystem::Current().Scripted();
         OvKit::AppInit::InitializeServices({
             {"AdNetworksManager", &AdNetworksManager::InitializeService},
             {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},

@@ -1,6 +1,5 @@
 #include "kit/GDPRConsent/UserConsentController.h"
 
-#include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/ConsentPlatform/ConsentRequirements.h"
 #include "kit/ConsentPlatform/UserCentricsConsentProvider.h"
 #include "kit/GDPRConsent/GDPRConsentProvider.h"
@@ -47,11 +46,13 @@ void UserConsentController::ExecuteOnReady(std::function<void()> a) {
 
 void UserConsentController::_OnConsentChanged() {
     Log("Consent CHANGED");
-    if (AdNetworksManager* ads = AdNetworksManager::instance()) PassConsentToAds(*ads);
+    PassConsentToAds();
     onConsentChanged_.Invoke();
 }
 
-void UserConsentController::PassConsentToAds(AdNetworksManager&) {}
+void UserConsentController::PassConsentToAds() {
+    if (passConsentToAds_) passConsentToAds_();
+}
 
 UrlBuilder::QueryData UserConsentController::GetConsentDataParamsDict() const {
     UrlBuilder::QueryData data;

@@ -11,8 +11,6 @@
 #include "kit/OvUtils/OvNetworking/UrlBuilder.h"
 #include "kit/OvUtils/Singleton/SingletonMonoless.h"
 
-class AdNetworksManager;
-
 namespace OvKit {
 
 // The one place where the rest of the system asks about the user's privacy consent. At creation
@@ -63,6 +61,11 @@ public:
 
     static void Log(const std::string& msg);
 
+    // How the ads facade takes the consent flags at each change, before OnConsentChanged is raised.
+    // The ads module sits above consent, so the program installs it at start-up; nothing is handed
+    // while it is empty.
+    static void SetConsentToAds(std::function<void()> pass) { passConsentToAds_ = std::move(pass); }
+
 protected:
     void Awake() override;
     void Start() override;
@@ -72,11 +75,12 @@ private:
 
     void _OnConsentChanged();
     // Hands the consent flags to the ads facade: its SetMaxConsent(IsConsentAds, IsCPPAOptedOut)
-    // and then SetATEFlag(), which the facade does not have yet; until it does, nothing is handed.
-    void PassConsentToAds(AdNetworksManager& ads);
+    // and then SetATEFlag(), through the hook the program installs.
+    static void PassConsentToAds();
 
     Engine::MulticastEvent<> onConsentChanged_;
     static inline std::unique_ptr<IConsentProvider> cp_;
+    static inline std::function<void()> passConsentToAds_;
     // Made on first use; kept for the process (its polling routine points at it).
     static inline ConditionWaitActionQueue* _queue = nullptr;
 };

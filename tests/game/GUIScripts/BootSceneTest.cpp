@@ -96,7 +96,7 @@ protected:
         MorvaneSDK::Analytics::MorvaneEventTracker::ResetInstance();
         Engine::PlayerPrefs::SetInt("game_analytics_enabled_cached", 1);
         Engine::Screen::Reset();
-        Engine::InputSystem::Install(engine_.Runtime());
+        Engine::InputSystem::Current();
         OvKit::AppInit::InitializeServices({
             {"AdNetworksManager", &AdNetworksManager::InitializeService},
             {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},

@@ -57,7 +57,7 @@ protected:
     void TearDown() override { Engine::Screen::Reset(); }
 
     void Click(Engine::Vector2 at) {
-        Engine::ScriptedInput& input = Engine::InputSystem::Install(engine.Runtime()).Scripted();
+        Engine::ScriptedInput& input = Engine::InputSystem::Current().Scripted();
         input.Tap(at);
         while (input.Pending() > 0) engine.Step();
         engine.StepFrames(2);
