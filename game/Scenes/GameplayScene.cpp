@@ -252,8 +252,8 @@ void BuildGameplayScene(Scene& scene, const GameAssets& a) {
     const float cell = (2.0f * L::FieldHalfWidth - kGap * (kSlots + 1)) / kSlots + kGap;
     auto& save = b.Make("SaveStateController").AddComponent<Scripts::SaveStateController>();
     save._gameBoundsReady = a.gameBoundsReady;
-    // The cells between the top wall and the game-over line, and one more for a mid-field
-    // bounce row.
+    // The cells between the top wall and the game-over line, and one spare (rows that hold only a
+    // bounce pickup are counted apart).
     save._limits.maxRows = static_cast<int>((L::FieldTop - (L::GameOverLineY + 0.1f)) / cell) + 1;
     save._limits.maxBlocksPerRow = kSlots;
     save._limits.minX = -L::FieldHalfWidth;

@@ -1,5 +1,6 @@
 #include "game/Scripts/SaveStateController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -60,7 +61,11 @@ std::string SaveStateController::Validate(const SaveData& d) const {
     if (d.score < 0) return "a negative score";
     if (d.balls < 1) return "no ball";
     if (d.pointerPosX < _limits.minX || d.pointerPosX > _limits.maxX) return "the launcher outside the field";
-    if (static_cast<int>(d.data.size()) > _limits.maxRows) return "more rows than fit";
+    const auto loneBounce = [](const RowSaveable& row) {
+        return row.blocks.size() == 1 && row.blocks[0].type == static_cast<int>(RowObject::ObjectType::BOUNCEBONUS);
+    };
+    const auto lineRows = std::count_if(d.data.begin(), d.data.end(), [&](const RowSaveable& r) { return !loneBounce(r); });
+    if (lineRows > _limits.maxRows || static_cast<int>(d.data.size()) > _limits.maxAllRows) return "more rows than fit";
     for (const RowSaveable& row : d.data) {
         if (row.posy < _limits.minY || row.posy > _limits.maxY) return "a row outside the field";
         if (static_cast<int>(row.blocks.size()) > _limits.maxBlocksPerRow) return "more objects in a row than fit";

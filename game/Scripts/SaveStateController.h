@@ -19,7 +19,11 @@ public:
     // What a saved game may hold: more rows than this, an object outside the field, a negative
     // life or score, no ball or an unknown kind make it impossible, and it is not restored.
     struct Limits {
+        // Rows on the board's lines. Rows that hold nothing but a bounce pickup (the anti-stuck
+        // rule puts them anywhere in the field, one every few seconds) count only against
+        // maxAllRows.
         int maxRows = 10;
+        int maxAllRows = 64;
         int maxBlocksPerRow = 7;
         float minX = -3.0f;
         float maxX = 3.0f;

@@ -1,5 +1,8 @@
 #include <csignal>
+#include <cstdio>
 #include <fstream>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "game/Scripts/ScoreHandler.h"
 #include "game/Scripts/ShootHandler.h"
 #include "tests/game/Board/BoardTestSupport.h"
+#include "tests/game/Save/SaveChain.h"
 #include "tests/support/LogCapture.h"
 
 using namespace BoardTesting;
@@ -202,4 +206,55 @@ TEST(SaveStateController, ASaveThatCannotBeRestoredIsLoggedOnceAndANewGameStarts
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
+}
+
+// Seeded games played in a chain of processes on one data folder, as a player who closes and
+// opens the game between sessions: every process but the first must find the last record it left
+// and put exactly that game back before playing on.
+TEST(SaveStateController, EveryRecordTheGameWritesRestoresToTheSameBoardScoreBallsAndLauncher) {
+    // Short sessions: every restore is a chance for a record to be refused or to come back wrong.
+    constexpr int kSeeds = 3;
+    constexpr int kSessions = 5;
+    constexpr int kTurnsPerSession = 3;
+    // Exit codes of one session.
+    constexpr int kRestored = 0;
+    constexpr int kNothingToRestore = 10;
+    int restores = 0;
+    for (const Testing::GameVariant variant : {Testing::GameVariant::NewFeature, Testing::GameVariant::Legacy}) {
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Testing::TempDir dir;
+            for (int session = 0; session < kSessions; ++session) {
+                SCOPED_TRACE(testing::Message() << (variant == Testing::GameVariant::Legacy ? "legacy" : "new")
+                                                << " seed " << seed << " session " << session);
+                const pid_t child = fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    std::optional<SaveTesting::SaveData> record;
+                    GameHarness::Options o;
+                    o.variant = variant;
+                    o.dataDir = dir.Path();
+                    o.seed = static_cast<std::uint64_t>(seed * 100 + session);
+                    o.beforeLoad = [&record] { record = SaveTesting::SavedRecord(); };
+                    GameHarness game(o);
+                    if (record) {
+                        const std::string differences = SaveTesting::CheckRestored(game, *record);
+                        if (!differences.empty()) {
+                            std::fprintf(stderr, "the restored game differs from its record:\n%s", differences.c_str());
+                            _exit(1);
+                        }
+                    }
+                    std::mt19937 random(static_cast<std::uint32_t>(seed * 1000 + session));
+                    if (!SaveTesting::PlayTurns(game, random, kTurnsPerSession)) _exit(2);
+                    _exit(record ? kRestored : kNothingToRestore);
+                }
+                int status = 0;
+                waitpid(child, &status, 0);
+                ASSERT_TRUE(WIFEXITED(status));
+                EXPECT_TRUE(WEXITSTATUS(status) == kRestored || WEXITSTATUS(status) == kNothingToRestore)
+                    << "exit " << WEXITSTATUS(status);
+                if (WEXITSTATUS(status) == kRestored) ++restores;
+            }
+        }
+    }
+    EXPECT_GE(restores, kSeeds * (kSessions - 1)) << "most sessions start on a saved game";
 }
