@@ -223,8 +223,9 @@ void BuildGameplayScene(Scene& scene, const GameAssets& a) {
     gameOverTrigger.SetSize({2.0f * L::FieldHalfWidth, 0.2f});
     gameOverTrigger.SetIsTrigger(true);
     gameOverLine.AddComponent<GameOverBound>();
-    // Out of the trajectory's casts, which start below it at the launcher.
-    gameOverLine.SetLayer(Engine::LayerMask::NameToLayer("Ignore Raycast"));
+    // Out of the trajectory's casts, which start below it at the launcher, except those that run
+    // down toward it.
+    gameOverLine.SetLayer(BottomLineLayer);
 
     // Session, score and board.
     GameObject& managerObject = b.Make("GameManager");
@@ -347,8 +348,9 @@ void BuildGameplayScene(Scene& scene, const GameAssets& a) {
     endMarker.SetActive(false);
     GameObject& trajectoryObject = b.Make("BallBounceTrajectory", &launcher.transform(), {0.0f, L::LauncherY, 0.0f});
     auto& trajectory = trajectoryObject.AddComponent<BallBounceTrajectoryController>();
-    trajectory._layerDetection =
-        ~(Engine::LayerMask::GetMask({"Ignore Raycast"}) | (1u << static_cast<unsigned>(BallLayer)));
+    trajectory._layerDetection = ~(Engine::LayerMask::GetMask({"Ignore Raycast"}) |
+                                   (1u << static_cast<unsigned>(BallLayer)) | (1u << static_cast<unsigned>(BottomLineLayer)));
+    trajectory._bottomLineDetection = 1u << static_cast<unsigned>(BottomLineLayer);
     trajectory._laserSegmentPrefab = &segmentRenderer;
     trajectory._endLineImage = &endMarker.transform();
     trajectory._mainBallSpriteChanged = a.mainBallSpriteChanged;

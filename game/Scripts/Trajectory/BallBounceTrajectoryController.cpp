@@ -114,7 +114,8 @@ void BallBounceTrajectoryController::TrySetBallRadius() {
 }
 
 void BallBounceTrajectoryController::Cast(Engine::Vector2 from, Engine::Vector2 direction) {
-    _segmentRayHitInfo = Engine::Physics2D::CircleCast(from, _ballRadius, direction, MaxRayDistance, _layerDetection);
+    const std::uint32_t mask = direction.y < 0.0f ? _layerDetection | _bottomLineDetection : _layerDetection;
+    _segmentRayHitInfo = Engine::Physics2D::CircleCast(from, _ballRadius, direction, MaxRayDistance, mask);
 }
 
 void BallBounceTrajectoryController::FixedUpdate() {

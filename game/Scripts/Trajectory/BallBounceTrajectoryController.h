@@ -50,6 +50,9 @@ public:
 
     // Scene data.
     std::uint32_t _layerDetection = 0xFFFFFFFFu;
+    // Layers that stop a segment only when it runs down toward them: the bottom line, which the
+    // first cast from the launcher below it must not see.
+    std::uint32_t _bottomLineDetection = 0u;
     Engine::SpriteRenderer* _laserSegmentPrefab = nullptr;
     Engine::Transform* _endLineImage = nullptr;
     GameEvent* _mainBallSpriteChanged = nullptr;
