@@ -28,8 +28,8 @@ public:
     static bool IsHeadless();
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
-    // Asks the loop to end after the current frame.
-    static void Quit();
+    // Asks the loop to end after the current frame; the program exits with at least exitCode.
+    static void Quit(int exitCode = 0);
     // Desktop: handed to the system's opener when one is set, and always recorded.
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedUrls();

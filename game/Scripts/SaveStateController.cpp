@@ -59,7 +59,9 @@ void SaveStateController::Save() {
 
 std::string SaveStateController::Validate(const SaveData& d) const {
     if (d.score < 0) return "a negative score";
+    if (d.score > _limits.maxScore) return "a score no game reaches";
     if (d.balls < 1) return "no ball";
+    if (d.balls > _limits.maxBalls) return "more balls than any game has";
     if (d.pointerPosX < _limits.minX || d.pointerPosX > _limits.maxX) return "the launcher outside the field";
     const auto loneBounce = [](const RowSaveable& row) {
         return row.blocks.size() == 1 && row.blocks[0].type == static_cast<int>(RowObject::ObjectType::BOUNCEBONUS);
@@ -72,6 +74,7 @@ std::string SaveStateController::Validate(const SaveData& d) const {
         for (const BlockSaveable& b : row.blocks) {
             if (b.type < 0 || b.type > static_cast<int>(RowObject::ObjectType::NONE)) return "an unknown object kind";
             if (b.hp < 0) return "a negative life";
+            if (b.hp > _limits.maxLife) return "a life no brick reaches";
             if (b.posx < _limits.minX || b.posx > _limits.maxX) return "an object outside the field";
         }
     }

@@ -39,7 +39,7 @@ void BallBounceTrajectoryController::Awake() {
     }
     const std::string key = _pointerSettings ? _pointerSettings->RemoteTrajectoryLineCountKey() : "trajectory_line_count";
     const int def = _pointerSettings ? _pointerSettings->DefaultTrajectoryLineCount() : 1;
-    _reflectionsCountRemote = std::make_unique<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>>(key, def);
+    _reflectionsCountRemote = std::make_unique<RangedRemoteValue<int>>(key, def, PointerSettings::TrajectoryLineCountRange);
 }
 
 int BallBounceTrajectoryController::GetReflectionsCount() {

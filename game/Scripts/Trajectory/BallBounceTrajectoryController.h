@@ -9,7 +9,7 @@
 #include "engine/physics/Collision2D.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 #include "game/Scripts/Trajectory/TrajectorySegmentTarget.h"
-#include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
+#include "game/Scripts/Settings/RangedRemoteValue.h"
 
 namespace Engine {
 class SpriteRenderer;
@@ -80,7 +80,7 @@ private:
     float _ballRadius = DefaultBallRadius;
     Arrow* _arrow = nullptr;
     IBall* _ballMain = nullptr;
-    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>> _reflectionsCountRemote;
+    std::unique_ptr<RangedRemoteValue<int>> _reflectionsCountRemote;
     Engine::Vector2 _segmentStartPosition;
     Engine::Vector2 _segmentDirection;
     Engine::RaycastHit2D _segmentRayHitInfo;
