@@ -21,6 +21,8 @@ std::vector<SkinDescription> SkinSettings::BuiltInDescriptions() {
 }
 
 void SkinSettings::OnAfterDeserialize() {
+    // A description read without its scene (a member of the wrong kind) names nothing to load.
+    std::erase_if(_skinDescriptions, [](const SkinDescription& d) { return d.sceneName.empty(); });
     if (_skinDescriptions.empty()) {
         Engine::Log::Error("SkinSettings: no variant scene is described; the built-in variants are used");
         _skinDescriptions = BuiltInDescriptions();

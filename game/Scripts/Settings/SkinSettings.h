@@ -31,8 +31,9 @@ public:
     // The description the boot rule loads for an id: the first with that id, else the first.
     const SkinDescription* SceneFor(std::int32_t id) const;
 
-    // After-load notification: rebuilds the id map from the list. An asset with an empty list
-    // falls back to the built-in variants, with an error.
+    // After-load notification: rebuilds the id map from the list. Descriptions without a scene
+    // name are dropped; an asset left without any falls back to the built-in variants, with an
+    // error.
     void OnAfterDeserialize();
 
     // The variant scenes the program registers: the legacy one (id 0) and the new-feature one (id 1).

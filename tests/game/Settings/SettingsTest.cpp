@@ -13,6 +13,7 @@
 #include "game/Scripts/Settings/PointerSettings.h"
 #include "game/Scripts/Settings/ShopSettings.h"
 #include "game/Scripts/Settings/SkinSettings.h"
+#include "tests/game/support/GameHarness.h"
 #include "tests/support/LogCapture.h"
 
 using Ricolith::GameAssets;
@@ -114,6 +115,8 @@ TEST(GameAssets, ADamagedSettingsValueGivesOneErrorLineAndItsDefault) {
         std::string text;
         // What the game then works with.
         std::function<void(const std::string& text)> check;
+        // One for each value refused.
+        int errors = 1;
     };
     const std::vector<Case> cases = {
         {"an aim limit beyond a float", R"({"_defaultMaxAimingAngle": 1e308})",
@@ -148,12 +151,26 @@ TEST(GameAssets, ADamagedSettingsValueGivesOneErrorLineAndItsDefault) {
          }},
         {"a variant id of the wrong kind", R"({"_skinDefaultValue": "one"})",
          [](const std::string& t) { EXPECT_EQ(Loaded<SkinSettings>(t)->SkinDefaultValue(), 0); }},
+        {"a variant whose every member has the wrong kind",
+         R"({"_skinDescriptions": [{"id": "one", "sceneName": 7, "newFeatureScene": "yes"}]})",
+         [](const std::string& t) {
+             const auto s = Loaded<SkinSettings>(t);
+             ASSERT_EQ(s->SkinDescriptions().size(), 2u) << "nothing to load in it: the built-in variants";
+             EXPECT_EQ(s->SceneFor(1)->sceneName, "GameplayNewFeature");
+         },
+         4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Testing::LogCapture log;
         c.check(c.text);
-        EXPECT_EQ(ErrorLines(log), 1) << log.All();
-        EXPECT_LE(log.Lines().size(), 2u) << "no flood: " << log.All();
+        EXPECT_EQ(ErrorLines(log), c.errors) << log.All();
+        EXPECT_LE(static_cast<int>(log.Lines().size()), c.errors + 1) << "no flood: " << log.All();
     }
+}
+
+TEST(SkinSettings, TheBuiltInVariantsAreTheScenesTheProgramRegisters) {
+    Testing::GameHarness game;
+    for (const Ricolith::SkinDescription& d : Ricolith::SkinSettings::BuiltInDescriptions())
+        EXPECT_TRUE(game.Runtime().Scenes().Has(d.sceneName)) << d.sceneName;
 }
