@@ -84,8 +84,8 @@ int TutorialController::StartingAmmo() {
     const auto* remote = OvKit::FirebaseRemoteConfigController::instance();
     const int ammo = remote ? remote->GetValue<int>("tutorial_starting_ammo", DefaultStartingAmmo) : DefaultStartingAmmo;
     if (StartingAmmoRange.Contains(ammo)) return ammo;
-    Engine::Log::Warning("Remote value \"tutorial_starting_ammo\" {} is outside [{}, {}]; the default {} is used", ammo,
-                         StartingAmmoRange.min, StartingAmmoRange.max, DefaultStartingAmmo);
+    Engine::Log::Warning("Remote value \"tutorial_starting_ammo\" {} is outside {}; the default {} is used", ammo,
+                         StartingAmmoRange.Describe(), DefaultStartingAmmo);
     return DefaultStartingAmmo;
 }
 

@@ -27,8 +27,8 @@ public:
         }
         if (!refused_ || !Same(*refused_, value)) {
             refused_ = value;
-            Engine::Log::Warning("Remote value \"{}\" {} is outside [{}, {}]; the default {} is used", key_, value, range_.min,
-                                 range_.max, default_);
+            Engine::Log::Warning("Remote value \"{}\" {} is outside {}; the default {} is used", key_, value, range_.Describe(),
+                                 default_);
         }
         return default_;
     }
