@@ -3,6 +3,7 @@
 // the game's components, the contact notices, everything else of the frame), and a whole turn
 // fired through the launcher.
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "kit/ConfigManager/AppInit.h"
 #include "kit/MobileNativePopups/MobileNativePopupsController.h"
 #include "kit/ScoreStatsSender/NetworkStatsSender.h"
+#include "tools/turn_driver/TurnDriver.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ public:
         runtime_ = std::make_unique<Engine::Runtime>(std::move(o));
         Engine::InstallStandardSystems(*runtime_);
         input_ = &Engine::InputSystem::Current().Scripted();
+        driver_ = std::make_unique<Tools::TurnDriver>([this] { Step(); }, *input_);
         OvKit::AppInit::InitializeServices({
             {"AdNetworksManager", &AdNetworksManager::InitializeService},
             {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},
@@ -62,11 +65,10 @@ public:
         });
         RegisterGameScenes(*runtime_);
         runtime_->Scenes().LoadScene(SelectGameplayScene(1));
-        StepUntil([] {
-            return GameManager::instance && GameManager::instance->IsGameRunning() && GameBounds::instance &&
-                   GameBounds::instance->IsGameBoundsReady() && !Scripts::RowsManager::instance->IsScrolling();
-        });
+        driver_->StepUntilSettled(100000);
     }
+
+    Tools::TurnDriver& Driver() { return *driver_; }
 
     void Step() { runtime_->Step(kFrame); }
     template <class P>
@@ -79,7 +81,7 @@ public:
         if (!GameManager::instance->IsGameRunning()) {
             BallsController::instance->ClearBalls();
             GameAssets::Get().newGameSessionRequested->Raise();
-            StepUntil([] { return GameManager::instance->IsGameRunning() && !Scripts::RowsManager::instance->IsScrolling(); });
+            driver_->StepUntilSettled(100000);
         }
         auto& g = *Scripts::RowsGenerator::instance;
         SaveData d{40, 1, 0, 0.0f, {}};
@@ -106,16 +108,20 @@ public:
         }
     }
 
-    void FireVolley(int n) {
+    // A volley of n balls toward the middle of the field; the frames it took, or -1 when it did not
+    // end normally.
+    int PlayVolley(int n) {
         ShootHandler::instance->OverwriteAmmoAmount(n);
-        const Engine::Vector3 p = Pointer::instance->transform().Position();
-        const Engine::Vector3 s = Engine::Camera::Main()->WorldToScreenPoint({p.x * 0.5f, p.y + 3.0f, 0.0f});
-        input_->Press({s.x, s.y}).Release();
+        const float x = Pointer::instance->transform().Position().x;
+        const float degrees = std::atan2(0.5f * x, 3.0f) * 57.29578f;
+        const Tools::TurnRecord record = driver_->PlayTurn(degrees, 100000);
+        return record.end == Tools::TurnEnd::Over ? record.frames : -1;
     }
 
 private:
     std::unique_ptr<Engine::Runtime> runtime_;
     Engine::ScriptedInput* input_ = nullptr;
+    std::unique_ptr<Tools::TurnDriver> driver_;
     int next_ = 0;
 };
 
@@ -160,17 +166,11 @@ void BM_WholeTurn(benchmark::State& state) {
         // One row fewer than full: the row step at the end of the turn must not end the game.
         game.FullBoard(kRows - 1);
         state.ResumeTiming();
-        game.FireVolley(n);
-        int f = 0;
-        game.StepUntil([&] {
-            ++f;
-            return BallsController::instance->HasActiveBalls();
-        }, 120);
-        game.StepUntil([&] {
-            ++f;
-            return !ShootHandler::instance->IsShootingSequentially && !BallsController::instance->HasActiveBalls();
-        });
-        if (f < 120) state.SkipWithError("the volley did not start");
+        const int f = game.PlayVolley(n);
+        if (f < 0) {
+            state.SkipWithError("the volley did not start or did not end");
+            break;
+        }
         frames += f;
     }
     state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());

@@ -33,7 +33,7 @@ bool Application::IsPaused() { return Runtime::Current().IsPaused(); }
 bool Application::IsHeadless() { return Runtime::Current().Options().headless; }
 int Application::TargetFrameRate() { return Runtime::Current().TargetFrameRate(); }
 void Application::SetTargetFrameRate(int fps) { Runtime::Current().SetTargetFrameRate(fps); }
-void Application::Quit() { Runtime::Current().RequestQuit(); }
+void Application::Quit(int exitCode) { Runtime::Current().RequestQuit(exitCode); }
 
 void Application::OpenURL(const std::string& url) {
     if (!IsOpenableUrl(url)) {

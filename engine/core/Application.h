@@ -28,8 +28,8 @@ public:
     static bool IsHeadless();
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
-    // Asks the loop to end after the current frame.
-    static void Quit();
+    // Asks the loop to end after the current frame; the program exits with at least exitCode.
+    static void Quit(int exitCode = 0);
     // An http or https address is recorded and handed to the runtime's URL opener, if it has one;
     // any other is refused with a log line.
     static void OpenURL(const std::string& url);

@@ -111,8 +111,14 @@ public:
     void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
 
-    void RequestQuit() { quitRequested_ = true; }
+    // The loop ends after the current frame; the program's exit code is at least exitCode (a
+    // program that cannot go on asks with a non-zero one).
+    void RequestQuit(int exitCode = 0) {
+        quitRequested_ = true;
+        if (exitCode > quitExitCode_) quitExitCode_ = exitCode;
+    }
     bool QuitRequested() const { return quitRequested_; }
+    int QuitExitCode() const { return quitExitCode_; }
     bool IsFocused() const { return focused_; }
     bool IsPaused() const { return paused_; }
     int TargetFrameRate() const { return targetFrameRate_; }
@@ -162,6 +168,7 @@ private:
     bool inFrame_ = false;
     int hookDepth_ = 0;
     bool quitRequested_ = false;
+    int quitExitCode_ = 0;
     bool focused_ = true;
     bool paused_ = false;
     bool quitSent_ = false;

@@ -81,7 +81,7 @@ void ReadMember(const Json& object, const char* name, T& field) {
         it->get_to(value);
         field = std::move(value);
     } catch (const Json::exception& e) {
-        Log::Warning("JSON member '{}' ignored: {}", name, e.what());
+        Log::Error("JSON member '{}' ignored: {}; the default is kept", name, e.what());
     }
 }
 

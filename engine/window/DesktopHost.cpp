@@ -190,6 +190,7 @@ int DesktopHost::Run() {
         Log::Error("No screenshot: the run ended before frame {}", options_.screenshotFrame);
         exitCode_ = 1;
     }
+    if (runtime_.QuitExitCode() > exitCode_) exitCode_ = runtime_.QuitExitCode();
     runtime_.SendApplicationQuit();
     return exitCode_;
 }

@@ -60,6 +60,7 @@ int HeadlessHost::Run() {
         Log::Error("No screenshot: the run ended before frame {}", options_.screenshotFrame);
         exitCode = 1;
     }
+    if (runtime_.QuitExitCode() > exitCode) exitCode = runtime_.QuitExitCode();
     runtime_.SendApplicationQuit();
     return exitCode;
 }

@@ -57,9 +57,12 @@ GameAssets Make() {
     a.skinSettings->_activeSkinId = a.activeSkinId;
     a.skinSettings->OnAfterDeserialize();
     a.pointerSettings = &Assets::LoadJson<PointerSettings>("PointerSettings", "Settings/PointerSettings");
+    a.pointerSettings->OnAfterDeserialize();
     a.advertisementSettings = &Assets::LoadJson<AdvertisementSettings>("AdvertisementSettings", "Settings/AdvertisementSettings");
+    a.advertisementSettings->OnAfterDeserialize();
     a.colorsSettings = &Assets::LoadJson<ColorsSettings>("ColorsSettings", "Settings/ColorsSettings");
     a.shopSettings = &Assets::LoadJson<ShopSettings>("ShopSettings", "Settings/ShopSettings");
+    a.shopSettings->OnAfterDeserialize();
     a.shopSettings->SetBallSkinVisuals(SkinSprites(a.shopSettings->_ballSkinNames));
     return a;
 }

@@ -16,6 +16,7 @@ void BuildGameplayLegacyScene(Engine::Scene& scene, const GameAssets& assets) { 
 
 void RegisterGameScenes(Engine::Runtime& runtime) {
     Engine::LayerMask::Define(BallLayer, "Ball");
+    Engine::LayerMask::Define(BottomLineLayer, "BottomLine");
     runtime.Scenes().Register(GameplayNewFeatureScene,
                               [](Engine::Scene& scene) { BuildGameplayNewFeatureScene(scene, GameAssets::Get()); });
     runtime.Scenes().Register(GameplayLegacyScene,

@@ -17,6 +17,9 @@ inline constexpr const char* GameplayLegacyScene = "GameplayLegacy";
 inline constexpr const char* BallTemplatePath = "Ricolith/Ball";
 // Physics layer of the balls; balls never collide with each other.
 inline constexpr int BallLayer = 8;
+// Physics layer of the bottom line: it collides as any other layer does; only the trajectory
+// preview's casts name it, for segments that run down toward it.
+inline constexpr int BottomLineLayer = 9;
 
 // Registers the gameplay scene of each variant and the game's object templates, and installs the
 // UI system the scenes need. Call once, after the runtime exists and before the first load.

@@ -216,8 +216,9 @@ void BuildGameplayScene(Scene& scene, const GameAssets& a) {
     gameOverTrigger.SetSize({2.0f * L::FieldHalfWidth, 0.2f});
     gameOverTrigger.SetIsTrigger(true);
     gameOverLine.AddComponent<GameOverBound>();
-    // Out of the trajectory's casts, which start below it at the launcher.
-    gameOverLine.SetLayer(Engine::LayerMask::NameToLayer("Ignore Raycast"));
+    // Out of the trajectory's casts, which start below it at the launcher, except those that run
+    // down toward it.
+    gameOverLine.SetLayer(BottomLineLayer);
 
     // Session, score and board.
     GameObject& managerObject = b.Make("GameManager");
@@ -245,8 +246,8 @@ void BuildGameplayScene(Scene& scene, const GameAssets& a) {
     const float cell = (2.0f * L::FieldHalfWidth - kGap * (kSlots + 1)) / kSlots + kGap;
     auto& save = b.Make("SaveStateController").AddComponent<Scripts::SaveStateController>();
     save._gameBoundsReady = a.gameBoundsReady;
-    // The cells between the top wall and the game-over line, and one more for a mid-field
-    // bounce row.
+    // The cells between the top wall and the game-over line, and one spare (rows that hold only a
+    // bounce pickup are counted apart).
     save._limits.maxRows = static_cast<int>((L::FieldTop - (L::GameOverLineY + 0.1f)) / cell) + 1;
     save._limits.maxBlocksPerRow = kSlots;
     save._limits.minX = -L::FieldHalfWidth;
@@ -340,8 +341,9 @@ void BuildGameplayScene(Scene& scene, const GameAssets& a) {
     endMarker.SetActive(false);
     GameObject& trajectoryObject = b.Make("BallBounceTrajectory", &launcher.transform(), {0.0f, L::LauncherY, 0.0f});
     auto& trajectory = trajectoryObject.AddComponent<BallBounceTrajectoryController>();
-    trajectory._layerDetection =
-        ~(Engine::LayerMask::GetMask({"Ignore Raycast"}) | (1u << static_cast<unsigned>(BallLayer)));
+    trajectory._layerDetection = ~(Engine::LayerMask::GetMask({"Ignore Raycast"}) |
+                                   (1u << static_cast<unsigned>(BallLayer)) | (1u << static_cast<unsigned>(BottomLineLayer)));
+    trajectory._bottomLineDetection = 1u << static_cast<unsigned>(BottomLineLayer);
     trajectory._laserSegmentPrefab = &segmentRenderer;
     trajectory._endLineImage = &endMarker.transform();
     trajectory._mainBallSpriteChanged = a.mainBallSpriteChanged;

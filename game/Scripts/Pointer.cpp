@@ -43,8 +43,8 @@ Pointer::~Pointer() {
 void Pointer::Awake() {
     if (!cam) cam = FindCamera();
     if (_pointerSettings)
-        _rotationLimitRemote = std::make_unique<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<float>>(
-            _pointerSettings->RemoteMaxAimAngleKey(), _pointerSettings->DefaultMaxAimingAngle());
+        _rotationLimitRemote = std::make_unique<RangedRemoteValue<float>>(
+            _pointerSettings->RemoteMaxAimAngleKey(), _pointerSettings->DefaultMaxAimingAngle(), PointerSettings::AimAngleRange);
     if (_firstBallDropImage) {
         _firstBallDropImage->SetPosition(transform().Position());
         _firstBallDropImage->SetParent(nullptr, true);

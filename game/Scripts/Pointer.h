@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector3.h"
-#include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
+#include "game/Scripts/Settings/RangedRemoteValue.h"
 
 namespace Engine {
 class Camera;
@@ -62,7 +62,7 @@ private:
     Engine::Vector3 _mousePos;
     bool _isClickUI = false;
     float moveToPointerTime = 0.0f;
-    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<float>> _rotationLimitRemote;
+    std::unique_ptr<RangedRemoteValue<float>> _rotationLimitRemote;
 };
 
 }  // namespace Ricolith

@@ -93,6 +93,14 @@ void Row::DestroyThisRow() {
     Engine::Destroy(&gameObject());
 }
 
+void Row::DestroyNow() {
+    destroyRequested_ = true;
+    if (RowsManager::instance) RowsManager::instance->RemoveRow(this);
+    StopAllRoutines();
+    isScrollingDown = false;
+    Engine::Destroy(&gameObject());
+}
+
 Engine::Routine Row::DestroyWhenStill() {
     while (isScrollingDown) co_await Engine::NextFrame{};
     Engine::Destroy(&gameObject());

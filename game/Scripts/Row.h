@@ -19,6 +19,9 @@ public:
     void MoveDownRun();
     // Leaves RowsManager::rows at once; destroyed as soon as it does not scroll.
     void DestroyThisRow();
+    // Leaves RowsManager::rows and stops where it is; destroyed at the end of this frame. For a
+    // board that is replaced as a whole (a new game, a restored or undone turn).
+    void DestroyNow();
     RowSaveable GetSaveData() const;
     RowObject* GetBlockOfType(RowObject::ObjectType type) const;
     bool ContainsBrick() const;

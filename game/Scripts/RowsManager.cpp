@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "game/Scripts/Brick.h"
 #include "game/Scripts/GameManager/GameManager.h"
+#include "game/Scripts/GameOverBound.h"
 #include "game/Scripts/Row.h"
 #include "game/Scripts/RowsGenerator.h"
 #include "game/Scripts/SaveStateController.h"
@@ -134,10 +135,24 @@ Engine::Routine RowsManager::TranslateRowsDown() {
         if (current.empty() || !current.back()->IsScrollingDown()) break;
         co_await Engine::NextFrame{};
     }
+    RemoveRowsPastTheBottomLine();
     if (GameManager::instance && GameManager::instance->IsGameRunning() && SaveStateController::instance)
         SaveStateController::instance->ReadCurrentState();
     scrolling_ = false;
     co_await Engine::NextFrame{};
+}
+
+void RowsManager::RemoveRowsPastTheBottomLine() {
+    if (!GameOverBound::instance) return;
+    const float lineY = GameOverBound::instance->transform().Position().y;
+    for (Row* row : Rows()) {
+        if (row->IsScrollingDown() || row->transform().Position().y >= lineY) continue;
+        const std::vector<RowObject*> objects = row->Objects();
+        const bool livingBrick = std::any_of(objects.begin(), objects.end(), [](const RowObject* o) {
+            return o->objectType == RowObject::ObjectType::BRICK && o->brickComponent && o->brickComponent->life() > 0;
+        });
+        if (!livingBrick) row->DestroyThisRow();
+    }
 }
 
 void RowsManager::RefreshBrickColors() {
@@ -160,7 +175,12 @@ void RowsManager::DestroyFirstTwoRow() {
 void RowsManager::DestroyAllRows() {
     const std::vector<Row*> copy = Rows();
     rows.clear();
-    for (Row* row : copy) row->DestroyThisRow();
+    // At once, sliding or not: a row left to finish its slide would reach the bottom line (or a
+    // ball) of the board that replaces it. Rows already on their way out go too.
+    for (Row* row : copy) row->DestroyNow();
+    if (RowsGenerator::instance)
+        for (Row* row : RowsGenerator::instance->gameObject().GetComponentsInChildren<Row>(true))
+            if (!row->IsDestroyed()) row->DestroyNow();
 }
 
 void RowsManager::Reset() {
@@ -180,6 +200,8 @@ void RowsManager::OnNewGameSessionStarted() {
 }
 
 void RowsManager::OnAllBallsReturnedToPointer() {
+    // Balls still out when the game ended come home under the game-over screen: that is no turn.
+    if (GameManager::instance && !GameManager::instance->IsGameRunning()) return;
     if (_isGameBoundsReady) TrySpawnRow();
 }
 

@@ -14,7 +14,8 @@ class Row;
 
 // The board's side of a turn: when a new game starts (once the play field is known) and whenever
 // every ball of a volley is back, one new row is made at the top, every row slides one cell down,
-// the score grows by one and, once the newest row has stopped, the game is saved.
+// the score grows by one and, once the newest row has stopped, rows that have slid past the bottom
+// line are removed and the game is saved.
 class RowsManager final : public Engine::Component {
 public:
     static inline RowsManager* instance = nullptr;
@@ -59,6 +60,10 @@ protected:
 
 private:
     Engine::Routine TranslateRowsDown();
+    // Rows that have slid past the bottom line leave the board there (a brick that reaches it
+    // ends the game; what else is left there, an empty row or a bounce pickup below the field,
+    // would only scroll on out of sight and into the save).
+    void RemoveRowsPastTheBottomLine();
     RowObject* GetFirst(RowObject::ObjectType type) const;
     void OnGameBoundsReady();
     void OnNewGameSessionStarted();

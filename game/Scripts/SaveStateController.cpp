@@ -1,5 +1,6 @@
 #include "game/Scripts/SaveStateController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -58,15 +59,22 @@ void SaveStateController::Save() {
 
 std::string SaveStateController::Validate(const SaveData& d) const {
     if (d.score < 0) return "a negative score";
+    if (d.score > _limits.maxScore) return "a score no game reaches";
     if (d.balls < 1) return "no ball";
+    if (d.balls > _limits.maxBalls) return "more balls than any game has";
     if (d.pointerPosX < _limits.minX || d.pointerPosX > _limits.maxX) return "the launcher outside the field";
-    if (static_cast<int>(d.data.size()) > _limits.maxRows) return "more rows than fit";
+    const auto loneBounce = [](const RowSaveable& row) {
+        return row.blocks.size() == 1 && row.blocks[0].type == static_cast<int>(RowObject::ObjectType::BOUNCEBONUS);
+    };
+    const auto lineRows = std::count_if(d.data.begin(), d.data.end(), [&](const RowSaveable& r) { return !loneBounce(r); });
+    if (lineRows > _limits.maxRows || static_cast<int>(d.data.size()) > _limits.maxAllRows) return "more rows than fit";
     for (const RowSaveable& row : d.data) {
         if (row.posy < _limits.minY || row.posy > _limits.maxY) return "a row outside the field";
         if (static_cast<int>(row.blocks.size()) > _limits.maxBlocksPerRow) return "more objects in a row than fit";
         for (const BlockSaveable& b : row.blocks) {
             if (b.type < 0 || b.type > static_cast<int>(RowObject::ObjectType::NONE)) return "an unknown object kind";
             if (b.hp < 0) return "a negative life";
+            if (b.hp > _limits.maxLife) return "a life no brick reaches";
             if (b.posx < _limits.minX || b.posx > _limits.maxX) return "an object outside the field";
         }
     }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
+#include "game/Scripts/GameLimits.h"
 #include "game/Scripts/SaveData.h"
 
 namespace Ricolith::Scripts {
@@ -18,14 +20,22 @@ public:
     static inline SaveStateController* instance = nullptr;
 
     // What a saved game may hold: more rows than this, an object outside the field, a negative
-    // life or score, no ball or an unknown kind make it impossible, and it is not restored.
+    // life or score, no ball, an unknown kind or a score, ball count or life that no game reaches
+    // make it impossible, and it is not restored.
     struct Limits {
+        // Rows on the board's lines. Rows that hold nothing but a bounce pickup (the anti-stuck
+        // rule puts them anywhere in the field, one every few seconds) count only against
+        // maxAllRows.
         int maxRows = 10;
+        int maxAllRows = 64;
         int maxBlocksPerRow = 7;
         float minX = -3.0f;
         float maxX = 3.0f;
         float minY = -5.0f;
         float maxY = 5.0f;
+        std::int32_t maxScore = GameLimits::MaxScore;
+        std::int32_t maxBalls = GameLimits::MaxBalls;
+        std::int32_t maxLife = GameLimits::MaxBrickLife;
     };
 
     SaveStateController();

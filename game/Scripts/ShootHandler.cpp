@@ -1,5 +1,8 @@
 #include "game/Scripts/ShootHandler.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -9,6 +12,7 @@
 #include "game/Scripts/Ball/BallsController.h"
 #include "game/Scripts/Character.h"
 #include "game/Scripts/GameManager/GameManager.h"
+#include "game/Scripts/GameLimits.h"
 #include "game/Scripts/GameManager/MainBall.h"
 #include "game/Scripts/Pointer.h"
 #include "game/Scripts/Settings/SkinSettings.h"
@@ -25,9 +29,13 @@ ShootHandler::~ShootHandler() {
     if (instance == this) instance = nullptr;
 }
 
+std::unique_ptr<RangedRemoteValue<int>> ShootHandler::MakeFastForwardSpeed() {
+    return std::make_unique<RangedRemoteValue<int>>("fastforward_speed", DefaultFastForwardSpeed, FastForwardSpeedRange);
+}
+
 float ShootHandler::speedupCoef() {
     if (!_fastforward_speed)
-        _fastforward_speed = std::make_unique<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>>("fastforward_speed", 100);
+        _fastforward_speed = MakeFastForwardSpeed();
     return 1.0f + static_cast<float>(_fastforward_speed->Value()) * 0.01f;
 }
 
@@ -35,7 +43,7 @@ float ShootHandler::speedUpMultiplier() { return _isSpeedUp ? speedupCoef() : 1.
 
 void ShootHandler::Start() {
     if (!_fastforward_speed)
-        _fastforward_speed = std::make_unique<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>>("fastforward_speed", 100);
+        _fastforward_speed = MakeFastForwardSpeed();
     if (_mainBall) return;
     if (MainBall::instance) _mainBall = MainBall::instance->gameObject().GetComponentInChildren<Ball>(true);
     if (_mainBall) return;
@@ -97,12 +105,12 @@ void ShootHandler::SetRemaining(std::int32_t value) {
 }
 
 void ShootHandler::AddAmmo(std::int32_t ammo) {
-    _ammos += ammo;
+    _ammos = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{_ammos} + ammo, GameLimits::MaxBalls));
     if (!IsShootingSequentially) SetRemaining(_ammos);
 }
 
 void ShootHandler::OverwriteAmmoAmount(std::int32_t ammo) {
-    _ammos = ammo;
+    _ammos = std::min(ammo, GameLimits::MaxBalls);
     if (!IsShootingSequentially) SetRemaining(_ammos);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/core/MulticastEvent.h"
 #include "engine/core/ScopedConnection.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
-#include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
+#include "game/Scripts/Settings/RangedRemoteValue.h"
 
 namespace Ricolith {
 
@@ -26,6 +26,9 @@ public:
 
     // Seconds after the last ball was fired before the legacy speed-up.
     static constexpr float TimeBeforeSpeedUp = 2.5f;
+    // "fastforward_speed", a percentage added to the speed-up: beyond this range the default.
+    static constexpr int DefaultFastForwardSpeed = 100;
+    static constexpr SaneRange<int> FastForwardSpeedRange{0, 1000};
 
     ShootHandler();
     ~ShootHandler() override;
@@ -37,6 +40,7 @@ public:
     float speedUpMultiplier();
     bool IsSpeedUp() const { return _isSpeedUp; }
 
+    // Both keep the ammo at most GameLimits::MaxBalls.
     void AddAmmo(std::int32_t ammo);
     void OverwriteAmmoAmount(std::int32_t ammo);
     void EndShootSequence();
@@ -67,12 +71,13 @@ protected:
     void OnDisable() override;
 
 private:
+    static std::unique_ptr<RangedRemoteValue<int>> MakeFastForwardSpeed();
     Engine::Routine ShootBalls();
     void SetRemaining(std::int32_t value);
 
     std::int32_t _ammos = 1;
     bool _isSpeedUp = false;
-    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>> _fastforward_speed;
+    std::unique_ptr<RangedRemoteValue<int>> _fastforward_speed;
     std::vector<Engine::ScopedConnection> subscriptions_;
 };
 

@@ -18,6 +18,7 @@
 #include "game/Scripts/Arrow.h"
 #include "game/Scripts/Ball/BallsController.h"
 #include "game/Scripts/Brick.h"
+#include "game/Scripts/GameLimits.h"
 #include "game/Scripts/RowObject.h"
 #include "game/Scripts/RowsGenerator.h"
 #include "game/Scripts/ShootHandler.h"
@@ -81,7 +82,11 @@ void TutorialController::IsCompleted(bool value) {
 
 int TutorialController::StartingAmmo() {
     const auto* remote = OvKit::FirebaseRemoteConfigController::instance();
-    return remote ? remote->GetValue<int>("tutorial_starting_ammo", 3) : 3;
+    const int ammo = remote ? remote->GetValue<int>("tutorial_starting_ammo", DefaultStartingAmmo) : DefaultStartingAmmo;
+    if (StartingAmmoRange.Contains(ammo)) return ammo;
+    Engine::Log::Warning("Remote value \"tutorial_starting_ammo\" {} is outside {}; the default {} is used", ammo,
+                         StartingAmmoRange.Describe(), DefaultStartingAmmo);
+    return DefaultStartingAmmo;
 }
 
 void TutorialController::Awake() { instance = this; }
@@ -105,11 +110,15 @@ std::optional<std::vector<std::vector<std::string>>> TutorialController::ParseMa
     std::erase(compact, ' ');
     std::vector<std::vector<std::string>> rows;
     const int slots = Scripts::RowsGenerator::instance ? Scripts::RowsGenerator::instance->numberOfBrickPerRow : 7;
+    if (std::count(compact.begin(), compact.end(), ':') >= MaxMapRows) return std::nullopt;
     for (const std::string& row : Split(compact, ':')) {
         std::vector<std::string> cells = Split(row, ',');
         if (static_cast<int>(cells.size()) > slots) return std::nullopt;
-        for (const std::string& cell : cells)
-            if (cell != "c" && cell != "+" && !ParseInt(cell)) return std::nullopt;
+        for (const std::string& cell : cells) {
+            if (cell == "c" || cell == "+") continue;
+            const std::optional<int> life = ParseInt(cell);
+            if (!life || *life > GameLimits::MaxBrickLife) return std::nullopt;
+        }
         rows.push_back(std::move(cells));
     }
     if (rows.size() < static_cast<std::size_t>(MapRows)) return std::nullopt;
@@ -124,8 +133,9 @@ std::string TutorialController::MapText() {
     if (text == DefaultMap || ParseMap(text)) return text;
     if (text != rejectedMap_) {
         rejectedMap_ = text;
-        Engine::Log::Warning("[Tutorial]: the remote tutorial map does not parse (six rows of at most seven cells, "
-                             "each \"c\", \"+\" or a number); the built-in map is used");
+        Engine::Log::Warning("[Tutorial]: the remote tutorial map does not parse (six to {} rows of at most seven cells, "
+                             "each \"c\", \"+\" or a brick's life up to {}); the built-in map is used",
+                             MaxMapRows, GameLimits::MaxBrickLife);
     }
     return DefaultMap;
 }

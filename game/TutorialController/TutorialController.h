@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "game/Scripts/BlockSaveable.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
+#include "game/Scripts/Settings/SaneRange.h"
 #include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
 
 namespace Engine {
@@ -39,6 +40,10 @@ public:
     static constexpr const char* DefaultMap =
         "0,7,3,3,8,3,3 : 0,0,5,4,4,4,4 : 4,0,c,2,2,2,5 : 5,0,0,5,4,4,+ : 0,1,+,0,0,2,0 : 5,5,5,5,5,5,5";
     static constexpr int MapRows = 6;
+    // A remote map longer than this, or with a brick beyond the game's lives, does not parse.
+    static constexpr int MaxMapRows = 32;
+    static constexpr int DefaultStartingAmmo = 3;
+    static constexpr SaneRange<int> StartingAmmoRange{1, 100};
 
     // The raw preference "tutorial_2_step" (default 0, never flushed here). The setter reports the
     // step to analytics.
@@ -47,7 +52,8 @@ public:
     // The kit's cached bool "isTutorial2Completed".
     static bool IsCompleted();
     static void IsCompleted(bool value);
-    // The remote "tutorial_starting_ammo", read uncached on every use; 3 by default.
+    // The remote "tutorial_starting_ammo", read uncached on every use; 3 by default and outside
+    // StartingAmmoRange (with a warning).
     static int StartingAmmo();
     static bool IsNewTutorial() { return true; }
     static int TutorialType() { return 2; }

@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
-#include "engine/math/Vector2.h"
 #include "tools/autoplay/AutoplayOptions.h"
+#include "tools/turn_driver/TurnDriver.h"
 
 namespace Engine {
 class Runtime;
@@ -25,10 +25,11 @@ struct TurnResult {
     bool oneMoreChanceDeclined = false;
 };
 
-// Plays the gameplay scene of a runtime: waits for a playable turn, aims greedily (a ball-sized
-// cast along each candidate angle within the aim limit; pickups first, then the lowest brick; ties
-// broken by its own generator, so the game's random draws are not disturbed), fires and steps
-// frames of exactly 1/60 s until every ball is back.
+// Plays the gameplay scene of a runtime through the turn driver: waits for a playable turn, aims
+// greedily (a ball-sized cast along each candidate angle within the aim limit; pickups first, then
+// the lowest brick; ties broken by its own generator, so the game's random draws are not
+// disturbed), fires and steps frames of exactly 1/60 s until every ball is back. A lost game is
+// restarted at the start of the next turn.
 class AutoplayRunner {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
@@ -41,17 +42,12 @@ public:
     bool PlayTurn(int turn, TurnResult& result, std::string& error);
 
 private:
-    void Step();
-    // After a lost game: declines one more chance when it is offered, then presses restart on the
-    // game-over screen (without the screens, asks for a new game directly).
-    bool RestartAfterGameOver(TurnResult& result, std::string& error);
     float ChooseAngle(float limit);
     // How much the bot wants the first thing a ball at this angle would meet.
     float ValueOfAngle(float degrees) const;
-    Engine::Vector2 ScreenPointAtAngle(float degrees) const;
 
     Engine::Runtime& runtime_;
-    Engine::ScriptedInput& input_;
+    Tools::TurnDriver driver_;
     AutoplayOptions options_;
     std::mt19937_64 random_;
 };

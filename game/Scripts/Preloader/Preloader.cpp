@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/time/Time.h"
 #include "game/Scripts/GUIScripts/GameAnalytics.h"
@@ -56,9 +57,14 @@ Engine::Routine Preloader::Boot() {
     std::shared_ptr<Engine::AsyncOperation> operation;
     auto& scenes = Engine::Runtime::Current().Scenes();
     if (description && scenes.Has(description->sceneName)) operation = scenes.LoadSceneAsync(description->sceneName);
-    else Engine::Log::Error("Preloader: no gameplay scene to load for variant {}", skinId);
     if (_activeSkinId) _activeSkinId->Value(skinId);
-    if (!operation) co_return;
+    if (!operation) {
+        // Nothing to play: say so and end the program with a failure rather than idle on the boot screen.
+        Engine::Log::Error("Preloader: no gameplay scene to load for variant {} (scene '{}'); the game cannot start", skinId,
+                           description ? description->sceneName : std::string());
+        Engine::Application::Quit(1);
+        co_return;
+    }
 
     SetProgress(0.0f);
     SetStatus(LoadingText);

@@ -35,6 +35,15 @@ std::shared_ptr<Engine::Sprite> Tinted(const std::shared_ptr<Engine::Sprite>& sp
 
 }  // namespace
 
+void ShopSettings::OnAfterDeserialize() {
+    _defaultSkinCost = InRangeOr("ShopSettings _defaultSkinCost", _defaultSkinCost, DefaultSkinCostRange, CodeDefaultSkinCost);
+    if (_ballSkinNames.size() > MaxSkins) {
+        Engine::Log::Error("ShopSettings: {} skins are more than the shop holds; the first {} are kept", _ballSkinNames.size(),
+                           MaxSkins);
+        _ballSkinNames.resize(MaxSkins);
+    }
+}
+
 std::shared_ptr<Engine::Sprite> ShopSettings::GetBallSkinSprite(const std::string& skinName) const {
     if (auto it = _ballSkinNameMap.find(skinName); it != _ballSkinNameMap.end()) return it->second;
     for (const auto& s : _ballSkinVisuals)

@@ -16,7 +16,17 @@ const SkinDescription* SkinSettings::SceneFor(std::int32_t id) const {
     return _skinDescriptions.empty() ? nullptr : &_skinDescriptions.front();
 }
 
+std::vector<SkinDescription> SkinSettings::BuiltInDescriptions() {
+    return {{0, "GameplayLegacy", false}, {1, "GameplayNewFeature", true}};
+}
+
 void SkinSettings::OnAfterDeserialize() {
+    // A description read without its scene (a member of the wrong kind) names nothing to load.
+    std::erase_if(_skinDescriptions, [](const SkinDescription& d) { return d.sceneName.empty(); });
+    if (_skinDescriptions.empty()) {
+        Engine::Log::Error("SkinSettings: no variant scene is described; the built-in variants are used");
+        _skinDescriptions = BuiltInDescriptions();
+    }
     _skinIdDescriptionPairs.clear();
     int flagged = 0;
     for (const auto& d : _skinDescriptions) {

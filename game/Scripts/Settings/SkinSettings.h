@@ -31,8 +31,13 @@ public:
     // The description the boot rule loads for an id: the first with that id, else the first.
     const SkinDescription* SceneFor(std::int32_t id) const;
 
-    // After-load notification: rebuilds the id map from the list.
+    // After-load notification: rebuilds the id map from the list. Descriptions without a scene
+    // name are dropped; an asset left without any falls back to the built-in variants, with an
+    // error.
     void OnAfterDeserialize();
+
+    // The variant scenes the program registers: the legacy one (id 0) and the new-feature one (id 1).
+    static std::vector<SkinDescription> BuiltInDescriptions();
 
     // Scene data: the variant id of this run.
     IntVariable* _activeSkinId = nullptr;
@@ -43,7 +48,8 @@ public:
     std::string _remoteSkinKey = "preloader_scene_id";
     std::int32_t _skinDefaultValue = 0;
     bool _useForcedSkin = true;
-    std::vector<SkinDescription> _skinDescriptions;
+    // The built-in variants until the asset gives a list it can read.
+    std::vector<SkinDescription> _skinDescriptions = BuiltInDescriptions();
 
     ENGINE_JSON_RECORD(SkinSettings, _forceUseLocalSaveProgressOnMainMenu, _useSavedProgressOnBackToMainMenuDefaultValue,
                        _useSavedProgressOnBackToMainMenuKey, _remoteSkinKey, _skinDefaultValue, _useForcedSkin,

@@ -39,7 +39,7 @@ void BallBounceTrajectoryController::Awake() {
     }
     const std::string key = _pointerSettings ? _pointerSettings->RemoteTrajectoryLineCountKey() : "trajectory_line_count";
     const int def = _pointerSettings ? _pointerSettings->DefaultTrajectoryLineCount() : 1;
-    _reflectionsCountRemote = std::make_unique<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>>(key, def);
+    _reflectionsCountRemote = std::make_unique<RangedRemoteValue<int>>(key, def, PointerSettings::TrajectoryLineCountRange);
 }
 
 int BallBounceTrajectoryController::GetReflectionsCount() {
@@ -110,7 +110,8 @@ void BallBounceTrajectoryController::TrySetBallRadius() {
 }
 
 void BallBounceTrajectoryController::Cast(Engine::Vector2 from, Engine::Vector2 direction) {
-    _segmentRayHitInfo = Engine::Physics2D::CircleCast(from, _ballRadius, direction, MaxRayDistance, _layerDetection);
+    const std::uint32_t mask = direction.y < 0.0f ? _layerDetection | _bottomLineDetection : _layerDetection;
+    _segmentRayHitInfo = Engine::Physics2D::CircleCast(from, _ballRadius, direction, MaxRayDistance, mask);
 }
 
 void BallBounceTrajectoryController::FixedUpdate() {

@@ -10,7 +10,7 @@
 #include "engine/physics/Collision2D.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 #include "game/Scripts/Trajectory/TrajectorySegmentTarget.h"
-#include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
+#include "game/Scripts/Settings/RangedRemoteValue.h"
 
 namespace Engine {
 class SpriteRenderer;
@@ -51,6 +51,9 @@ public:
 
     // Scene data.
     std::uint32_t _layerDetection = 0xFFFFFFFFu;
+    // Layers that stop a segment only when it runs down toward them: the bottom line, which the
+    // first cast from the launcher below it must not see.
+    std::uint32_t _bottomLineDetection = 0u;
     Engine::SpriteRenderer* _laserSegmentPrefab = nullptr;
     Engine::Transform* _endLineImage = nullptr;
     GameEvent* _mainBallSpriteChanged = nullptr;
@@ -78,7 +81,7 @@ private:
     float _ballRadius = DefaultBallRadius;
     Arrow* _arrow = nullptr;
     IBall* _ballMain = nullptr;
-    std::unique_ptr<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>> _reflectionsCountRemote;
+    std::unique_ptr<RangedRemoteValue<int>> _reflectionsCountRemote;
     Engine::Vector2 _segmentStartPosition;
     Engine::Vector2 _segmentDirection;
     Engine::RaycastHit2D _segmentRayHitInfo;

@@ -103,6 +103,18 @@ TEST_F(HostTest, HeadlessStopsWhenTheGameAsksToQuit) {
     EXPECT_EQ(counter_->quits, 1);
 }
 
+TEST_F(HostTest, HeadlessEndsWithTheExitCodeTheGameQuitsWith) {
+    HostOptions options;
+    options.headless = true;
+    struct Quitter final : Component {
+        void Update() override { Application::Quit(1); }
+    };
+    h_.Scene().CreateObject("Quitter").AddComponent<Quitter>();
+    EXPECT_EQ(RunHost(h_.Runtime(), options), 1) << "a game that cannot go on fails the program";
+    EXPECT_EQ(counter_->updates, 1);
+    EXPECT_EQ(counter_->quits, 1);
+}
+
 TEST_F(HostTest, AnUnknownProfileOrAMissedScreenshotFails) {
     Testing::LogCapture log;
     HostOptions options;

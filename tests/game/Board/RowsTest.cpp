@@ -10,8 +10,10 @@
 #include "game/GameAssets/GameAssets.h"
 #include "game/Scenes/BoardTemplates.h"
 #include "game/Scripts/Brick.h"
+#include "game/Scripts/GameManager/GameManager.h"
 #include "game/Scripts/ItemPicker.h"
 #include "game/Scripts/ScoreHandler.h"
+#include "game/Scripts/ShootHandler.h"
 #include "tests/game/Board/BoardTestSupport.h"
 
 using namespace BoardTesting;
@@ -152,4 +154,61 @@ TEST(Row, ARowWhoseLastObjectGoesRemovesItselfOnlyAfterItsScroll) {
     game.StepFrames(5);
     EXPECT_TRUE(handle) << "still scrolling";
     game.StepUntil(120, [&] { return !handle; }, "the empty row goes once it has stopped");
+}
+
+TEST(RowsManager, NothingStepsScoresOrBeatsTheBestOnceTheGameIsOver) {
+    GameHarness game;
+    game.WaitUntilPlayable();
+    // Tough bricks at the sides of the last line above the bottom line: the next row step slides
+    // them onto it, while the next volley (fired as soon as the balls are home) is in flight.
+    PutBoard(game, SaveData{5, 1, 0, 0.0f, {RowSaveable{{BrickAt(0, 500), BrickAt(6, 500)}, LineY(8)}}});
+    game.PlayTurn(0.0f);
+    ASSERT_TRUE(game.Manager().IsGameRunning());
+    game.Shooter().OverwriteAmmoAmount(10);
+    game.Driver().Fire(0.0f);
+    ASSERT_TRUE(game.StepUntil(60, [&] { return !game.Manager().IsGameRunning(); }, "the game ends"));
+    ASSERT_FALSE(Tools::TurnDriver::TurnOver()) << "the game ends during the volley";
+    WaitUntilSettled(game);
+    ASSERT_FALSE(Tools::TurnDriver::TurnOver()) << "the balls are still out once the rows stop";
+    const int score = game.Score().score();
+    const int best = game.Score().highScore();
+    const std::vector<float> ys = RowYs();
+
+    ASSERT_TRUE(game.WaitUntilTurnOver());
+    game.StepSeconds(2.0);
+    EXPECT_EQ(game.Manager().GameState(), Ricolith::GameState::gameover);
+    EXPECT_EQ(game.Score().score(), score);
+    EXPECT_EQ(game.Score().highScore(), best);
+    EXPECT_EQ(RowYs(), ys) << "no new row, no scroll";
+}
+
+TEST(RowsManager, RowsThatSlidePastTheBottomLineLeaveTheBoardBeforeTheSave) {
+    struct Case {
+        const char* what;
+        // Made once the play field is measured.
+        std::vector<BlockSaveable> (*lowRow)();
+    };
+    // Each row starts on the last line above the bottom line; one row step takes it past.
+    const std::vector<Case> cases = {
+        {"a row whose bricks were all dying when it was saved comes back empty",
+         [] { return std::vector<BlockSaveable>{BrickAt(2, 0), BrickAt(5, 0)}; }},
+        {"a bounce pickup is not taken by the line",
+         [] { return std::vector<BlockSaveable>{PickupAt(3, Type::BOUNCEBONUS)}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHarness game;
+        game.WaitUntilPlayable();
+        PutBoard(game, SaveData{5, 1, 0, 0.0f, {RowSaveable{c.lowRow(), LineY(8)}, RowSaveable{{BrickAt(0, 9)}, LineY(2)}}});
+        ASSERT_EQ(Rows().Rows().size(), 2u);
+
+        game.Assets().allBallsReturnedToPointer->Raise();
+        WaitUntilSettled(game);
+        EXPECT_TRUE(game.Manager().IsGameRunning());
+        EXPECT_EQ(RowYs(), (std::vector<float>{LineY(3), LineY(1)})) << "the low row is gone";
+        EXPECT_EQ(Engine::FindObjectsOfType<Row>().size(), 2u);
+        const SaveData saved = Saver().CurrentState();
+        EXPECT_EQ(saved.data.size(), 2u);
+        EXPECT_EQ(Saver().Validate(saved), "") << "the save can be restored";
+    }
 }

@@ -14,6 +14,7 @@
 #include "game/Scenes/GameScenes.h"
 #include "game/Scripts/GUIScripts/InGame/InGameGUI.h"
 #include "game/Scripts/Preloader/Preloader.h"
+#include "game/Scripts/Settings/SkinSettings.h"
 #include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/AdNetworksManager/EarlyInters.h"
 #include "kit/ConfigManager/AppInit.h"
@@ -25,6 +26,7 @@
 #include "sdk/Runtime/Variables/StringVariable.h"
 #include "tests/game/GUIScripts/ScreenTestSupport.h"
 #include "tests/support/EngineHarness.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -87,6 +89,20 @@ TEST_F(BootScene, RemoteConfigurationArrivingAfter04sEndsTheWaitInThatFrame) {
     EXPECT_EQ(IndexOf("FirebaseLoadTime_under_0.5s"), 2);
     EXPECT_EQ(Status(), Preloader::LoadingText);
     OvKit::FirebaseRemoteConfigController::IsUpdated = false;
+}
+
+TEST_F(BootScene, WithoutAGameplaySceneToLoadSaysSoAndEndsTheProgramWithAFailure) {
+    SkinSettings& skins = *GameAssets::Get().skinSettings;
+    const std::vector<SkinDescription> shipped = skins._skinDescriptions;
+    skins._skinDescriptions = {{0, "Nowhere", false}, {1, "Elsewhere", true}};
+    skins.OnAfterDeserialize();
+    Testing::LogCapture log;
+    engine_.StepSeconds(5.5);
+    EXPECT_TRUE(engine_.Runtime().QuitRequested());
+    EXPECT_EQ(engine_.Runtime().QuitExitCode(), 1);
+    EXPECT_EQ(log.Count("the game cannot start"), 1) << log.All();
+    skins._skinDescriptions = shipped;
+    skins.OnAfterDeserialize();
 }
 
 // A run whose cached remote switch turns game analytics on, with the analytics log in its data folder.

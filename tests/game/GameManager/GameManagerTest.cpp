@@ -9,6 +9,7 @@
 #include "game/Scripts/ScoreHandler.h"
 #include "game/Scripts/ShootHandler.h"
 #include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "tests/game/Board/BoardTestSupport.h"
 #include "tests/game/support/GameHarness.h"
 
 using Testing::EventCounter;
@@ -52,13 +53,15 @@ TEST(GameManager, AsksForTheMidGameInterstitialOnceAFewTenthsAfterEachVolley) {
 TEST(GameManager, MidGameInterstitialWaitsWhileTheClockIsStopped) {
     GameHarness game;
     game.WaitUntilPlayable();
+    // The ads service lives as long as the process: count from what it holds now.
+    const std::size_t before = game.Ads().InterstitialRequestCount();
     PlayVolley(game, 10.0f);
     Engine::Time::SetTimeScale(0.0f);
     game.StepSeconds(3.0);
-    EXPECT_EQ(game.Ads().InterstitialRequestCount(), 0u);
+    EXPECT_EQ(game.Ads().InterstitialRequestCount(), before);
     Engine::Time::SetTimeScale(1.0f);
     const double resumed = Engine::Time::GameTime();
-    ASSERT_TRUE(game.StepUntil(60, [&] { return game.Ads().InterstitialRequestCount() == 1; }, "the request"));
+    ASSERT_TRUE(game.StepUntil(60, [&] { return game.Ads().InterstitialRequestCount() == before + 1; }, "the request"));
     EXPECT_LE(Engine::Time::GameTime() - resumed, 0.3 + 2 * kFrame);
 }
 
@@ -98,12 +101,14 @@ TEST(GameManager, NewGameDuringAVolleyStopsItAndClearsTheBalls) {
 }
 
 TEST(GameManager, EveryNewGameQueuesTheBannerUntilAdsAreUp) {
+    // The ads service lives as long as the process: count from what it held before this scene.
+    const std::size_t before = AdNetworksManager::QueuedWhenInitializedCount();
     GameHarness game;
     game.WaitUntilPlayable();
-    EXPECT_EQ(AdNetworksManager::QueuedWhenInitializedCount(), 1u);
+    EXPECT_EQ(AdNetworksManager::QueuedWhenInitializedCount(), before + 1);
     game.Assets().newGameSessionRequested->Raise();
     game.StepFrames(5);
-    EXPECT_EQ(AdNetworksManager::QueuedWhenInitializedCount(), 2u);
+    EXPECT_EQ(AdNetworksManager::QueuedWhenInitializedCount(), before + 2);
 }
 
 TEST(GameManager, PutsTheDefaultSkinIntoTheSkinVariableAtCreation) {
@@ -128,4 +133,26 @@ TEST(GameManager, PutsTheStoredSkinNameIntoTheSkinVariableEvenWithoutItsSprite) 
     EXPECT_EQ(skin->Name, "ball_gold");
     ASSERT_TRUE(skin->Sprite) << "the first skin sprite stands in";
     EXPECT_EQ(skin->Sprite->Name(), "ball_default");
+}
+
+TEST(GameManager, ARestartWhileTheOldRowsSlideStartsOnAnEmptyBoard) {
+    using namespace BoardTesting;
+    GameHarness game;
+    game.WaitUntilPlayable();
+    // Bricks on the last line above the bottom line: left sliding, they would end the new game.
+    PutBoard(game, SaveData{5, 1, 0, 0.0f,
+                            {RowSaveable{{BrickAt(0, 500), BrickAt(3, 500), BrickAt(6, 500)}, LineY(8)},
+                             RowSaveable{{BrickAt(2, 500), BrickAt(4, 500)}, LineY(7)}}});
+    game.PlayTurn(0.0f);
+    ASSERT_TRUE(Rows().IsScrolling()) << "the turn's row step is under way";
+
+    game.Assets().newGameSessionRequested->Raise();
+    game.Step();
+    EXPECT_EQ(Engine::FindObjectsOfType<Row>().size(), 1u) << "only the new game's first row is left";
+    ASSERT_EQ(Rows().Rows().size(), 1u);
+    game.StepSeconds(2.0);
+    EXPECT_TRUE(game.Manager().IsGameRunning());
+    EXPECT_EQ(game.Score().score(), 1);
+    game.PlayTurn(0.0f);
+    EXPECT_TRUE(game.Manager().IsGameRunning()) << "the new game's first turn plays";
 }

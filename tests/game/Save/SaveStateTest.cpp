@@ -1,6 +1,14 @@
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/wait.h>
@@ -18,6 +26,7 @@
 #include "game/Scripts/ScoreHandler.h"
 #include "game/Scripts/ShootHandler.h"
 #include "tests/game/Board/BoardTestSupport.h"
+#include "tests/game/Save/SaveChain.h"
 #include "tests/support/LogCapture.h"
 
 using namespace BoardTesting;
@@ -180,6 +189,15 @@ TEST(SaveStateController, ASaveThatCannotBeRestoredIsLoggedOnceAndANewGameStarts
         {"unknown kind", "{\"score\":3,\"balls\":3,\"data\":[{\"blocks\":[{\"hp\":4,\"posx\":0,\"type\":9}],\"posy\":0}]}",
          "an unknown object kind"},
         {"too many rows", elevenRows, "more rows than fit"},
+        // Values no game reaches: the next turn would overflow the score, or never end.
+        {"the largest score", "{\"score\":2147483647,\"balls\":3,\"data\":[{\"blocks\":[{\"hp\":4,\"posx\":0,\"type\":0}],\"posy\":0}]}",
+         "a score no game reaches"},
+        {"a hundred thousand balls",
+         "{\"score\":30,\"balls\":100000,\"data\":[{\"blocks\":[{\"hp\":4,\"posx\":0,\"type\":0}],\"posy\":0}]}",
+         "more balls than any game has"},
+        {"the largest life",
+         "{\"score\":30,\"balls\":3,\"data\":[{\"blocks\":[{\"hp\":2147483647,\"posx\":0,\"type\":0}],\"posy\":0}]}",
+         "a life no brick reaches"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,5 +219,140 @@ TEST(SaveStateController, ASaveThatCannotBeRestoredIsLoggedOnceAndANewGameStarts
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+}
+
+TEST(SaveStateController, AFullBoardWithBouncePickupsBetweenItsLinesIsRestored) {
+    Testing::TempDir dir;
+    SaveData board{40, 12, 0, 0.5f, {}};
+    {
+        GameHarness::Options o;
+        o.dataDir = dir.Path();
+        GameHarness game(o);
+        game.WaitUntilPlayable();
+        // Every line from the bottom one up, and three lone bounce pickups (the anti-stuck rule's
+        // rows) between them.
+        for (int line = 8; line >= 1; --line) board.data.push_back(RowSaveable{{BrickAt(line % 7, 30)}, LineY(line)});
+        for (int k = 0; k < 3; ++k)
+            board.data.push_back(RowSaveable{{PickupAt(3, Type::BOUNCEBONUS)}, LineY(2 + 2 * k) - Cell() / 2.0f});
+        PutBoard(game, board);
+        ASSERT_EQ(Saver().Validate(Saver().CurrentState()), "");
+    }
+    GameHarness::Options o;
+    o.dataDir = dir.Path();
+    GameHarness game(o);
+    const std::optional<SaveData> record = [&] {
+        std::string error;
+        return SaveData::FromJson(Engine::PlayerPrefs::GetString("save"), error);
+    }();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(SaveTesting::CheckRestored(game, *record), "");
+    EXPECT_EQ(Rows().Rows().size(), 11u);
+}
+
+// Seeded games played in a chain of processes on one data folder, as a player who closes and
+// opens the game between sessions: every process but the first must find the last record it left
+// and put exactly that game back before playing on.
+TEST(SaveStateController, EveryRecordTheGameWritesRestoresToTheSameBoardScoreBallsAndLauncher) {
+    // Short sessions: every restore is a chance for a record to be refused or to come back wrong.
+    constexpr int kSeeds = 3;
+    constexpr int kSessions = 5;
+    constexpr int kTurnsPerSession = 3;
+    // Exit codes of one session.
+    constexpr int kRestored = 0;
+    constexpr int kNothingToRestore = 10;
+    int restores = 0;
+    for (const Testing::GameVariant variant : {Testing::GameVariant::NewFeature, Testing::GameVariant::Legacy}) {
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Testing::TempDir dir;
+            for (int session = 0; session < kSessions; ++session) {
+                SCOPED_TRACE(testing::Message() << (variant == Testing::GameVariant::Legacy ? "legacy" : "new")
+                                                << " seed " << seed << " session " << session);
+                const pid_t child = fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    std::optional<SaveTesting::SaveData> record;
+                    GameHarness::Options o;
+                    o.variant = variant;
+                    o.dataDir = dir.Path();
+                    o.seed = static_cast<std::uint64_t>(seed * 100 + session);
+                    o.beforeLoad = [&record] { record = SaveTesting::SavedRecord(); };
+                    GameHarness game(o);
+                    if (record) {
+                        const std::string differences = SaveTesting::CheckRestored(game, *record);
+                        if (!differences.empty()) {
+                            std::fprintf(stderr, "the restored game differs from its record:\n%s", differences.c_str());
+                            _exit(1);
+                        }
+                    }
+                    std::mt19937 random(static_cast<std::uint32_t>(seed * 1000 + session));
+                    if (!SaveTesting::PlayTurns(game, random, kTurnsPerSession)) _exit(2);
+                    _exit(record ? kRestored : kNothingToRestore);
+                }
+                int status = 0;
+                waitpid(child, &status, 0);
+                ASSERT_TRUE(WIFEXITED(status));
+                EXPECT_TRUE(WEXITSTATUS(status) == kRestored || WEXITSTATUS(status) == kNothingToRestore)
+                    << "exit " << WEXITSTATUS(status);
+                if (WEXITSTATUS(status) == kRestored) ++restores;
+            }
+        }
+    }
+    EXPECT_GE(restores, kSeeds * (kSessions - 1)) << "most sessions start on a saved game";
+}
+
+// Sessions ended by the system at a random moment (SIGKILL: no quit, no pause, no flush), each
+// followed by a new start on the same data: every start must bring the game in progress back as
+// its last completed turn left it, unless that game was over. RICOLITH_RESTART_CHAIN_RUNS sets
+// the number of starts (a few by default).
+TEST(SaveStateController, AGameKilledAtAnyMomentComesBackAsItsLastCompletedTurnLeftIt) {
+    const char* runsText = std::getenv("RICOLITH_RESTART_CHAIN_RUNS");
+    const int runs = runsText ? std::max(1, std::atoi(runsText)) : 4;
+    Testing::TempDir dir;
+    const std::filesystem::path started = dir.Path() / "started";
+    std::mt19937 random(1306);
+    // Real milliseconds before the kill: some starts die while restoring, most while playing.
+    std::uniform_int_distribution<int> delay(50, 1500);
+    int restores = 0;
+    int failures = 0;
+    for (int run = 0; run < runs && failures == 0; ++run) {
+        std::filesystem::remove(started);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::optional<SaveTesting::SaveData> record;
+            GameHarness::Options o;
+            o.dataDir = dir.Path();
+            o.seed = static_cast<std::uint64_t>(run + 1);
+            o.variant = run % 2 ? Testing::GameVariant::Legacy : Testing::GameVariant::NewFeature;
+            o.beforeLoad = [&record] { record = SaveTesting::SavedRecord(); };
+            GameHarness game(o);
+            if (record) {
+                const std::string differences = SaveTesting::CheckRestored(game, *record);
+                if (!differences.empty()) {
+                    std::fprintf(stderr, "start %d: the game in progress did not come back:\n%s", run, differences.c_str());
+                    _exit(1);
+                }
+            }
+            std::ofstream(started) << (record ? "restored" : "new");
+            std::mt19937 turns(static_cast<std::uint32_t>(run));
+            for (;;)
+                if (!SaveTesting::PlayTurns(game, turns, 1)) _exit(2);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFSIGNALED(status)) {
+            ++failures;
+            ADD_FAILURE() << "start " << run << " ended by itself with " << WEXITSTATUS(status);
+        }
+        std::string how;
+        std::getline(std::ifstream(started), how);
+        if (how == "restored") ++restores;
+    }
+    std::printf("%d starts, %d of them on a game in progress that came back\n", runs, restores);
+    if (runs >= 4) {
+        EXPECT_GE(restores, 1) << "some starts find a game in progress";
     }
 }

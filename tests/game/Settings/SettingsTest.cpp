@@ -1,18 +1,24 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Asset.h"
+#include "engine/json/Json.h"
 #include "game/GameAssets/GameAssets.h"
 #include "game/Scripts/Settings/AdvertisementSettings.h"
 #include "game/Scripts/Settings/ColorsSettings.h"
 #include "game/Scripts/Settings/PointerSettings.h"
 #include "game/Scripts/Settings/ShopSettings.h"
 #include "game/Scripts/Settings/SkinSettings.h"
-#include "tests/support/EngineHarness.h"
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include "tests/support/LogCapture.h"
 
 using Ricolith::GameAssets;
@@ -142,4 +148,97 @@ TEST(ShopSettings, SkinPricesAndSpriteFallback) {
     };
     for (const Case c : {Case{0, 200}, Case{3, 200}, Case{4, 400}, Case{12, 400}, Case{13, 600}})
         EXPECT_EQ(shop.GetSkinCost(c.index), c.cost) << c.index;
+}
+
+namespace {
+
+int ErrorLines(const Testing::LogCapture& log) {
+    int n = 0;
+    for (const auto& [level, line] : log.Lines())
+        if (level == Engine::LogLevel::Error) ++n;
+    return n;
+}
+
+// A settings asset read from a damaged text as the assets loader reads it.
+template <class T>
+std::unique_ptr<T> Loaded(const std::string& text) {
+    auto settings = std::make_unique<T>();
+    EXPECT_TRUE(Engine::JsonUtil::FromJson(text, *settings, "damaged settings"));
+    settings->OnAfterDeserialize();
+    return settings;
+}
+
+}  // namespace
+
+TEST(GameAssets, ADamagedSettingsValueGivesOneErrorLineAndItsDefault) {
+    using Ricolith::AdvertisementSettings;
+    using Ricolith::PointerSettings;
+    using Ricolith::ShopSettings;
+    using Ricolith::SkinSettings;
+    std::string hundredSkins = R"({"_ballSkinNames": [)";
+    for (int i = 0; i < 100; ++i) hundredSkins += (i ? ",\"s" : "\"s") + std::to_string(i) + "\"";
+    hundredSkins += "]}";
+    struct Case {
+        const char* what;
+        std::string text;
+        // What the game then works with.
+        std::function<void(const std::string& text)> check;
+        // One for each value refused.
+        int errors = 1;
+    };
+    const std::vector<Case> cases = {
+        {"an aim limit beyond a float", R"({"_defaultMaxAimingAngle": 1e308})",
+         [](const std::string& t) { EXPECT_FLOAT_EQ(Loaded<PointerSettings>(t)->DefaultMaxAimingAngle(), 75.0f); }},
+        {"an aim limit past a right angle", R"({"_defaultMaxAimingAngle": 1e30})",
+         [](const std::string& t) { EXPECT_FLOAT_EQ(Loaded<PointerSettings>(t)->DefaultMaxAimingAngle(), 75.0f); }},
+        {"a negative aim limit", R"({"_defaultMaxAimingAngle": -20})",
+         [](const std::string& t) { EXPECT_FLOAT_EQ(Loaded<PointerSettings>(t)->DefaultMaxAimingAngle(), 75.0f); }},
+        {"a segment count beyond an int", R"({"_defaultTrajectoryLineCount": 1e308})",
+         [](const std::string& t) { EXPECT_EQ(Loaded<PointerSettings>(t)->DefaultTrajectoryLineCount(), 1); }},
+        {"a segment count that would fill the memory", R"({"_defaultTrajectoryLineCount": 2147483647})",
+         [](const std::string& t) { EXPECT_EQ(Loaded<PointerSettings>(t)->DefaultTrajectoryLineCount(), 1); }},
+        {"a speed growth beyond a float", R"({"_speedIncreasePercentagePerSecond": 1e308})",
+         [](const std::string& t) { EXPECT_FLOAT_EQ(Loaded<PointerSettings>(t)->SpeedIncreasePercentagePerSecond(), 0.35f); }},
+        {"a speed growth that slows the balls", R"({"_speedIncreasePercentagePerSecond": -50})",
+         [](const std::string& t) { EXPECT_FLOAT_EQ(Loaded<PointerSettings>(t)->SpeedIncreasePercentagePerSecond(), 0.35f); }},
+        {"an extra-balls reward beyond the range", R"({"_defaultRewardVideoExtraBallCount": 2147483647})",
+         [](const std::string& t) { EXPECT_EQ(Loaded<AdvertisementSettings>(t)->DefaultRewardVideoExtraBallCount(), 0); }},
+        {"a skin price whose triple overflows", R"({"_defaultSkinCost": 2147483647})",
+         [](const std::string& t) { EXPECT_EQ(Loaded<ShopSettings>(t)->GetSkinCost(20), 600); }},
+        {"more skins than the shop holds", hundredSkins,
+         [](const std::string& t) { EXPECT_EQ(Loaded<ShopSettings>(t)->_ballSkinNames.size(), ShopSettings::MaxSkins); }},
+        {"a variant list of the wrong kind", R"({"_skinDescriptions": "GameplayNewFeature"})",
+         [](const std::string& t) { EXPECT_EQ(Loaded<SkinSettings>(t)->SkinDescriptions().size(), 2u); }},
+        {"an empty variant list", R"({"_skinDescriptions": []})",
+         [](const std::string& t) {
+             const auto s = Loaded<SkinSettings>(t);
+             ASSERT_EQ(s->SkinDescriptions().size(), 2u);
+             EXPECT_EQ(s->SceneFor(1)->sceneName, "GameplayNewFeature");
+             EXPECT_TRUE(s->SceneFor(1)->newFeatureScene);
+             EXPECT_EQ(s->SceneFor(0)->sceneName, "GameplayLegacy");
+         }},
+        {"a variant id of the wrong kind", R"({"_skinDefaultValue": "one"})",
+         [](const std::string& t) { EXPECT_EQ(Loaded<SkinSettings>(t)->SkinDefaultValue(), 0); }},
+        {"a variant whose every member has the wrong kind",
+         R"({"_skinDescriptions": [{"id": "one", "sceneName": 7, "newFeatureScene": "yes"}]})",
+         [](const std::string& t) {
+             const auto s = Loaded<SkinSettings>(t);
+             ASSERT_EQ(s->SkinDescriptions().size(), 2u) << "nothing to load in it: the built-in variants";
+             EXPECT_EQ(s->SceneFor(1)->sceneName, "GameplayNewFeature");
+         },
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Testing::LogCapture log;
+        c.check(c.text);
+        EXPECT_EQ(ErrorLines(log), c.errors) << log.All();
+        EXPECT_LE(static_cast<int>(log.Lines().size()), c.errors + 1) << "no flood: " << log.All();
+    }
+}
+
+TEST(SkinSettings, TheBuiltInVariantsAreTheScenesTheProgramRegisters) {
+    Testing::GameHarness game;
+    for (const Ricolith::SkinDescription& d : Ricolith::SkinSettings::BuiltInDescriptions())
+        EXPECT_TRUE(game.Runtime().Scenes().Has(d.sceneName)) << d.sceneName;
 }

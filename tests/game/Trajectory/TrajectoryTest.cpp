@@ -4,8 +4,11 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/Scripts/Arrow.h"
+#include "game/Scripts/GameBounds.h"
+#include "game/Scripts/GameOverBound.h"
 #include "game/Scripts/Pointer.h"
 #include "game/Scripts/Trajectory/BallBounceTrajectoryController.h"
+#include "sdk/RemoteConfig/CachedRemoteEntry.h"
 #include "tests/game/Board/BoardTestSupport.h"
 
 using namespace BoardTesting;
@@ -62,4 +65,36 @@ TEST(BallBounceTrajectoryController, TheLegacyVariantDrawsNothingAndLeavesTheQue
     ASSERT_NE(preview, nullptr);
     EXPECT_FALSE(preview->gameObject().ActiveSelf());
     EXPECT_TRUE(Engine::Physics2D::QueriesStartInColliders());
+}
+
+TEST(BallBounceTrajectoryController, ASegmentRunningDownStopsAtTheBottomLineAndTheLaterOnesRepeatIt) {
+    GameHarness::Options o;
+    o.beforeLoad = [] {
+        using MorvaneSDK::RemoteConfig::CachedRemoteEntry;
+        CachedRemoteEntry::Write(CachedRemoteEntry::PrefsKey("trajectory_line_count"), 3);
+    };
+    GameHarness game(o);
+    game.WaitUntilPlayable();
+    // One brick off the path: up to the top wall, then down toward the bottom line.
+    PutBoard(game, SaveData{9, 1, 0, 0.0f, {RowSaveable{{BrickAt(6, 9)}, LineY(1)}}});
+    BallBounceTrajectoryController* preview = Preview();
+    ASSERT_NE(preview, nullptr);
+
+    game.Input().Press(game.ScreenPoint(game.AimPoint(5.0f)));
+    game.StepUntil(60, [] { return Ricolith::Arrow::instance->isShowing; }, "the arrow shows");
+    game.StepFrames(4);
+    ASSERT_EQ(preview->ActiveSegments().size(), 3u);
+    const auto& targets = preview->Targets();
+    const auto end = [&](int k) {
+        const auto& t = targets.at(k);
+        return t.TargetPosition + Engine::Vector2::Up().Rotated(t.TargetRotation) * t.TargetLength;
+    };
+    const float top = Ricolith::GameBounds::instance->TopLeftCorner().y;
+    const float line = Ricolith::GameOverBound::instance->transform().Position().y + 0.1f;
+    EXPECT_NEAR(end(0).y, top, 0.02f) << "the first segment, cast from the launcher below the line, is not stopped by it";
+    EXPECT_NEAR(end(1).y, line, 0.02f) << "the segment running down ends on the bottom line";
+    EXPECT_EQ(targets.at(2).TargetPosition, targets.at(1).TargetPosition) << "the third segment repeats the second";
+    EXPECT_EQ(targets.at(2).TargetLength, targets.at(1).TargetLength);
+    EXPECT_EQ(targets.at(2).TargetRotation, targets.at(1).TargetRotation);
+    game.Input().Release();
 }

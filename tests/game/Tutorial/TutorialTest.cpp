@@ -91,10 +91,19 @@ TEST_P(BadRemoteMap, FallsBackToTheBuiltInMap) {
     EXPECT_EQ(TutorialController::Step(), 1);
 }
 
+// More rows than a map may have.
+const std::string kLongMap = [] {
+    std::string map = "1";
+    for (int i = 1; i < TutorialController::MaxMapRows + 1; ++i) map += " : 1";
+    return map;
+}();
+
 INSTANTIATE_TEST_SUITE_P(Maps, BadRemoteMap,
                          ::testing::Values(" ", "1,2,3", "a,b,c : 1 : 1 : 1 : 1 : 1", "1 : 2 : 3 : 4 : 5",
                                            "1,2,3,4,5,6,7,8 : 1 : 1 : 1 : 1 : 1", "c,+,x : 1 : 1 : 1 : 1 : 1",
-                                           "1,,2 : 1 : 1 : 1 : 1 : 1"));
+                                           "1,,2 : 1 : 1 : 1 : 1 : 1",
+                                           // A brick beyond any life a game reaches.
+                                           "2147483647 : 1 : 1 : 1 : 1 : 1", kLongMap.c_str()));
 
 TEST(TutorialController, StepsOverTheScriptedTurnsAndProgressPersists) {
     Testing::TempDir dir;

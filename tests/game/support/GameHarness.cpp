@@ -5,11 +5,9 @@
 #include "engine/time/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/Camera.h"
 #include "game/GameAssets/GameAssets.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scripts/Ball/BallsController.h"
-#include "game/Scripts/GameBounds.h"
 #include "game/Scripts/GameManager/GameManager.h"
 #include "game/Scripts/Pointer.h"
 #include "game/Scripts/ScoreHandler.h"
@@ -32,6 +30,15 @@ EngineHarness::Options EngineOptions(const GameHarness::Options& o) {
     e.fixedDeltaTime = 0.02f;
     return e;
 }
+
+// The harness's engine is running when this is called: its input system is the current one.
+Engine::ScriptedInput& InstallInput(EngineHarness&) {
+    Engine::Screen::Reset();
+    // The clamp rectangle is measured once per process; each harness stands for a new process.
+    Ricolith::GameBounds::isWorldPosSet = false;
+    Ricolith::GameBounds::isClamped = false;
+    return Engine::InputSystem::Current().Scripted();
+}
 }  // namespace
 
 EventCounter::EventCounter(Ricolith::GameEvent* event) : event_(event) {
@@ -46,12 +53,11 @@ EventCounter::~EventCounter() { event_->RemoveListener(action_); }
 
 GameHarness::GameHarness() : GameHarness(Options{}) {}
 
-GameHarness::GameHarness(Options options) : options_(std::move(options)), engine_(EngineOptions(options_)) {
-    Engine::Screen::Reset();
-    // The clamp rectangle is measured once per process; each harness stands for a new process.
-    Ricolith::GameBounds::isWorldPosSet = false;
-    Ricolith::GameBounds::isClamped = false;
-    input_ = &Engine::InputSystem::Current().Scripted();
+GameHarness::GameHarness(Options options)
+    : options_(std::move(options)),
+      engine_(EngineOptions(options_)),
+      input_(&InstallInput(engine_)),
+      driver_([this] { engine_.Step(); }, *input_) {
     OvKit::AppInit::InitializeServices({
         {"AdNetworksManager", &AdNetworksManager::InitializeService},
         {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},
@@ -71,34 +77,25 @@ GameHarness::~GameHarness() = default;
 const Ricolith::GameAssets& GameHarness::Assets() const { return Ricolith::GameAssets::Get(); }
 
 void GameHarness::WaitUntilPlayable() {
-    StepUntil(120,
-              [] {
-                  return Ricolith::GameManager::instance && Ricolith::GameManager::instance->IsGameRunning() &&
-                         Ricolith::GameBounds::instance && Ricolith::GameBounds::instance->IsGameBoundsReady();
-              },
-              "the game runs and the play field is measured");
+    StepUntil(120, &Tools::TurnDriver::Playable, "the game runs on a measured field and no ball is in flight");
 }
 
 bool GameHarness::WaitUntilTurnOver(int maxFrames) {
-    return StepUntil(maxFrames, [this] { return !Shooter().IsShootingSequentially && !Balls().HasActiveBalls(); },
-                     "the volley is over and every ball is back");
+    return StepUntil(maxFrames, &Tools::TurnDriver::TurnOver, "the volley is over and every ball is back");
 }
 
-Engine::Vector2 GameHarness::ScreenPoint(Engine::Vector2 world) const {
-    const Engine::Camera* camera = Engine::Camera::Main();
-    const Engine::Vector3 s = camera->WorldToScreenPoint({world.x, world.y, 0.0f});
-    return {s.x, s.y};
+Tools::TurnRecord GameHarness::PlayTurn(float degrees, int maxFrames) {
+    const Tools::TurnRecord record = driver_.PlayTurn(degrees, maxFrames);
+    EXPECT_EQ(record.end, Tools::TurnEnd::Over) << "the turn at " << degrees << " degrees ends normally";
+    return record;
 }
 
-void GameHarness::PressAndRelease(Engine::Vector2 world) {
-    const Engine::Vector2 at = ScreenPoint(world);
-    input_->Press(at).Release();
-}
+Engine::Vector2 GameHarness::ScreenPoint(Engine::Vector2 world) const { return Tools::TurnDriver::ScreenPoint(world); }
+
+void GameHarness::PressAndRelease(Engine::Vector2 world) { input_->Press(ScreenPoint(world)).Release(); }
 
 Engine::Vector2 GameHarness::AimPoint(float degrees, float distance) const {
-    const Engine::Vector3 p = Launcher().transform().Position();
-    const Engine::Vector2 d = Engine::Vector2::Up().Rotated(degrees);
-    return {p.x + d.x * distance, p.y + d.y * distance};
+    return Tools::TurnDriver::AimPoint(degrees, distance);
 }
 
 Ricolith::GameManager& GameHarness::Manager() const { return *Ricolith::GameManager::instance; }

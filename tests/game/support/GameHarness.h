@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "tests/kit/support/KitState.h"
 #include "tests/support/EngineHarness.h"
+#include "tools/turn_driver/TurnDriver.h"
 
 class AdNetworksManager;
 
@@ -80,10 +81,14 @@ public:
     bool StepUntil(int maxFrames, const std::function<bool()>& predicate, const std::string& what = {}) {
         return engine_.StepUntil(maxFrames, predicate, what);
     }
-    // Steps until a game runs and the play field is measured (the first turn can be played).
+    // The shared turn driver, stepping this harness's exact frames.
+    Tools::TurnDriver& Driver() { return driver_; }
+    // Steps until a shot can be taken: a game runs on a measured field and no ball is in flight.
     void WaitUntilPlayable();
     // Steps until no volley runs and no ball is in flight; false (and a failure) after maxFrames.
     bool WaitUntilTurnOver(int maxFrames = 60 * 120);
+    // Fires at the angle and steps until the turn is over (a failure unless it ends normally).
+    Tools::TurnRecord PlayTurn(float degrees, int maxFrames = 60 * 120);
 
     // The screen pixel (bottom-left origin) that shows a world point through the main camera.
     Engine::Vector2 ScreenPoint(Engine::Vector2 world) const;
@@ -106,6 +111,7 @@ private:
     // After the engine, so that the kit's services are disposed while it still runs.
     KitState kit_;
     Engine::ScriptedInput* input_ = nullptr;
+    Tools::TurnDriver driver_;
 };
 
 }  // namespace Testing

@@ -12,10 +12,11 @@
 namespace Ricolith {
 
 namespace {
-MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int> RemoteCount(const ExtraBallsView* view) {
+RangedRemoteValue<int> RemoteCount(const ExtraBallsView* view) {
     const AdvertisementSettings* s = view ? view->AdsSettings() : nullptr;
     return {s ? s->RewardVideoExtraBallKey() : std::string("ads_rv_extra_balls_count"),
-            s ? s->DefaultRewardVideoExtraBallCount() : 0};
+            s ? s->DefaultRewardVideoExtraBallCount() : AdvertisementSettings::CodeDefaultRewardVideoExtraBallCount,
+            AdvertisementSettings::RewardVideoExtraBallCountRange};
 }
 bool RewardedLoaded() {
     const AdNetworksManager* ads = AdNetworksManager::instance();

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/Scripts/GUIScripts/InGame/FooterHandlers.h"
-#include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
+#include "game/Scripts/Settings/RangedRemoteValue.h"
 
 namespace Ricolith {
 
@@ -30,7 +30,7 @@ public:
     int RemainingRewards() const { return _remainingBallRewardsToGiveSequentially; }
 
 private:
-    MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int> _extraBallRewardRemoteCount;
+    RangedRemoteValue<int> _extraBallRewardRemoteCount;
     ExtraBallsView* _extraBallsView;
     ShootHandler* _shootHandler;
     bool _isVisible = false;
