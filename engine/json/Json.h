@@ -73,7 +73,7 @@ void ReadMember(const Json& object, const char* name, T& field) {
     if (it == object.end() || it->is_null()) return;
     if constexpr ((std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_floating_point_v<T>) {
         if (!ReadNumber(*it, field))
-            Log::Warning("JSON member '{}' ignored: {} is not a number the field can hold", name, it->dump());
+            Log::Error("JSON member '{}' ignored: {} is not a number the field can hold; the default is kept", name, it->dump());
         return;
     }
     try {

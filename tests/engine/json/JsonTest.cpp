@@ -37,7 +37,8 @@ TEST(JsonUtil, AMemberThatDoesNotFitItsFieldKeepsTheFieldWithOneError) {
         {R"({"count": 12, "small": 200, "ratio": 0.5, "wide": 1e308, "name": "twelve"})", {12, 200, 0.5f, 1e308, "twelve"}, false},
         {R"({"count": 2147483647})", {2147483647, 7, 7.0f, 7.0, "seven"}, false},
         {R"({"count": -2147483648})", {-2147483647 - 1, 7, 7.0f, 7.0, "seven"}, false},
-        {R"({"count": 3.9})", {3, 7, 7.0f, 7.0, "seven"}, false},
+        // A fraction is no whole number: refused like any value the field cannot hold.
+        {R"({"count": 3.9})", {}, true},
         // Beyond the field's kind: no wrapped or undefined value, the field as it was.
         {R"({"count": 2147483648})", {}, true},
         {R"({"count": 1e308})", {}, true},

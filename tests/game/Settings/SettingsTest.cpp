@@ -15,10 +15,8 @@
 #include "game/Scripts/Settings/PointerSettings.h"
 #include "game/Scripts/Settings/ShopSettings.h"
 #include "game/Scripts/Settings/SkinSettings.h"
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <memory>
+#include "tests/game/support/GameHarness.h"
+#include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
 using Ricolith::GameAssets;

@@ -8,6 +8,7 @@
 #include "game/GameAssets/GameAssets.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scripts/Ball/BallsController.h"
+#include "game/Scripts/GameBounds.h"
 #include "game/Scripts/GameManager/GameManager.h"
 #include "game/Scripts/Pointer.h"
 #include "game/Scripts/ScoreHandler.h"
