@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/crypto/Base64.h"
 
 namespace OvKit::ScoreSender {
@@ -40,8 +42,8 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-std::string Open(std::string_view name) { return "<" + std::string(name) + ">"; }
-std::string Close(std::string_view name) { return "</" + std::string(name) + ">"; }
+std::string Open(std::string_view name) { return fmt::format("<{}>", name); }
+std::string Close(std::string_view name) { return fmt::format("</{}>", name); }
 
 // The text between <name> and </name>; nothing when absent, doubled or not closed.
 std::optional<std::string_view> Inner(std::string_view xml, std::string_view name) {
@@ -79,13 +81,13 @@ CryptoResult<RsaKeyComponents> RsaKeyXml::FromXml(std::string_view xml) {
         const std::optional<std::string_view> text = Inner(*body, e.name);
         if (!text) {
             if (isPublic)
-                return CryptoResult<RsaKeyComponents>::Failure("RSA key XML: no single " + std::string(e.name) + " element");
+                return CryptoResult<RsaKeyComponents>::Failure(fmt::format("RSA key XML: no single {} element", e.name));
             allPrivate = false;
             continue;
         }
         auto number = Engine::Base64::Decode(Trim(*text));
         if (!number || number.Value().empty())
-            return CryptoResult<RsaKeyComponents>::Failure("RSA key XML: " + std::string(e.name) + " is not Base64");
+            return CryptoResult<RsaKeyComponents>::Failure(fmt::format("RSA key XML: {} is not Base64", e.name));
         key.*e.member = std::move(number).Value();
         if (!isPublic) anyPrivate = true;
     }
