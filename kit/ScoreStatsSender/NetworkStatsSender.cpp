@@ -215,6 +215,11 @@ void NetworkStatsSender::_OnError() {
     StatSendMessageFailed().Invoke();
 }
 
+void NetworkStatsSender::OnApplicationQuit() {
+    SingletonMonoless::OnApplicationQuit();
+    if (scoreEncryption) scoreEncryption->JoinWorker();
+}
+
 void NetworkStatsSender::OnApplicationPause(bool pause) {
     SingletonMonoless::OnApplicationPause(pause);
     if (isInited) scoreEncryption->OnApplicationPause(pause);

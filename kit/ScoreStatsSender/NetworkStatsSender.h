@@ -97,6 +97,9 @@ public:
 protected:
     void Awake() override;
     void OnApplicationPause(bool pause) override;
+    // The key's worker must end before the process does: the crypto library tears itself down at
+    // exit, under a worker still making the key.
+    void OnApplicationQuit() override;
 
 private:
     using Dictionary = ScoreSenderUtils::Dictionary;

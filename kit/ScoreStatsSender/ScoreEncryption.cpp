@@ -38,6 +38,10 @@ ScoreEncryption::ScoreEncryption() : self_(std::make_shared<ScoreEncryption*>(th
 ScoreEncryption::~ScoreEncryption() {
     Coroutines::StopCoroutine(handshakeRoutine);
     Coroutines::StopCoroutine(waitRoutine_);
+    JoinWorker();
+}
+
+void ScoreEncryption::JoinWorker() {
     if (worker_.joinable()) worker_.join();
 }
 

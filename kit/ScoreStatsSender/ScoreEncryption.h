@@ -63,6 +63,8 @@ public:
     void ExecuteOnReady(std::function<void()> action);
     // Pause: the user id is remembered; resume: HandshakeCheck on the next frame.
     void OnApplicationPause(bool pause);
+    // Waits until the key's worker has ended (at most the rest of one key's making). Main thread.
+    void JoinWorker();
     // Starts a hand-over when none has gone yet, when the user id changed since it was last
     // taken, or after a failure when the rewards app is installed.
     void HandshakeCheck();
