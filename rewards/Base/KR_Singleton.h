@@ -74,8 +74,17 @@ protected:
 private:
     // "Namespace.Type", as the platform names types.
     static std::string FullTypeName() {
-        std::string name = Engine::DemangledTypeName(typeid(T));
-        for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) name.replace(at, 2, ".");
+        const std::string demangled = Engine::DemangledTypeName(typeid(T));
+        std::string name;
+        name.reserve(demangled.size());
+        for (std::size_t i = 0; i < demangled.size(); ++i) {
+            if (demangled.compare(i, 2, "::") == 0) {
+                name.push_back('.');
+                ++i;
+            } else {
+                name.push_back(demangled[i]);
+            }
+        }
         return name;
     }
 

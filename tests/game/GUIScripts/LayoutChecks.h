@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -161,11 +162,10 @@ public:
     }
 
 private:
-    static std::string Where() { return "[" + Engine::Screen::Profile().name + "] "; }
+    static std::string Where() { return fmt::format("[{}] ", Engine::Screen::Profile().name); }
     static std::string Text(const Engine::Rect& r) {
-        return "(" + std::to_string(static_cast<int>(r.XMin())) + ", " + std::to_string(static_cast<int>(r.YMin())) +
-               ")-(" + std::to_string(static_cast<int>(r.XMax())) + ", " + std::to_string(static_cast<int>(r.YMax())) +
-               ")";
+        return fmt::format("({}, {})-({}, {})", static_cast<int>(r.XMin()), static_cast<int>(r.YMin()),
+                           static_cast<int>(r.XMax()), static_cast<int>(r.YMax()));
     }
 };
 

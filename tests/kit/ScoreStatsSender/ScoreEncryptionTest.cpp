@@ -75,6 +75,16 @@ TEST_F(ScoreEncryptionTest, TheRunsPublicKeyIsHandedOverOnceWithTheIdentifiersAn
     EXPECT_EQ(signatures->RegisteredKey(Engine::Application::Identifier(), "app-user-9"), s.EncodedPublic());
 }
 
+// At quit the program waits for the worker: once JoinWorker returns, the key is made and no
+// thread of the signer runs while the process ends.
+TEST_F(ScoreEncryptionTest, JoiningTheWorkerReturnsOnlyOnceTheKeyIsMade) {
+    ScoreEncryption& s = MakeSigner();
+    engine.Step();
+    s.JoinWorker();
+    EXPECT_TRUE(s.IsKeyInitialized());
+    s.JoinWorker();  // a second call finds no worker and returns at once
+}
+
 TEST_F(ScoreEncryptionTest, WithoutAdvertisingConsentTheHandOverHasNoGaidPair) {
     gaid = "";
     MakeSigner();
