@@ -31,7 +31,7 @@
 #include "game/Scenes/ScreenWidgets.h"
 #include "game/Scripts/GUIEffects/FadeOnEnable.h"
 #include "game/Scripts/GUIScripts/GameOver/GameOverGUI.h"
-#include "game/Scripts/GUIScripts/InGame/SpecialPointsView.h"
+#include "game/Scripts/GUIScripts/InGame/CoinCounterView.h"
 #include "game/Scripts/GUIScripts/OneMoreChance/OneMoreChanceGUI.h"
 #include "game/Scripts/GUIScripts/Shop/ShopGUI.h"
 #include "game/Scripts/GUIScripts/Shop/ShopItemView.h"

@@ -35,7 +35,7 @@
 #include "game/Scripts/GUIScripts/InGame/HighScoreView.h"
 #include "game/Scripts/GUIScripts/InGame/InGameGUI.h"
 #include "game/Scripts/GUIScripts/InGame/ReturnBallsButtonView.h"
-#include "game/Scripts/GUIScripts/InGame/SpecialPointsView.h"
+#include "game/Scripts/GUIScripts/InGame/CoinCounterView.h"
 #include "game/Scripts/GUIScripts/InGame/UndoButtonView.h"
 #include "game/Scripts/GUIScripts/MainMenu/MainMenuGUI.h"
 #include "game/Scripts/GUIScripts/NoInternet/NoInternetGUI.h"

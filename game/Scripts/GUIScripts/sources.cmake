@@ -19,7 +19,7 @@ target_sources(game PRIVATE
   ${MODULE_DIR}/InGame/ReturnBallsHandler.cpp
   ${MODULE_DIR}/InGame/ScalePop.cpp
   ${MODULE_DIR}/InGame/ScoreText.cpp
-  ${MODULE_DIR}/InGame/SpecialPointsView.cpp
+  ${MODULE_DIR}/InGame/CoinCounterView.cpp
   ${MODULE_DIR}/InGame/TutorialElements.cpp
   ${MODULE_DIR}/InGame/UndoButtonHandler.cpp
   ${MODULE_DIR}/InGame/UndoButtonView.cpp

@@ -1,4 +1,4 @@
-#include "game/Scripts/GUIScripts/InGame/SpecialPointsView.h"
+#include "game/Scripts/GUIScripts/InGame/CoinCounterView.h"
 
 #include <string>
 

@@ -10,7 +10,7 @@ class Text;
 
 namespace Ricolith {
 
-// The coin total as decimal text, following its variable while enabled.
+// The coin counter: the coin total as decimal text, following its variable while enabled.
 class SpecialPointsView final : public CurrencyView {
 public:
     void Init() override {}
