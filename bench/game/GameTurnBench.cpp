@@ -28,12 +28,8 @@
 #include "game/Scripts/SaveData.h"
 #include "game/Scripts/SaveStateController.h"
 #include "game/Scripts/ShootHandler.h"
-#include "kit/AdNetworksManager/AdNetworksManager.h"
-#include "kit/AdNetworksManager/EarlyInters.h"
-#include "kit/ConfigManager/AppInit.h"
-#include "kit/MobileNativePopups/MobileNativePopupsController.h"
-#include "kit/ScoreStatsSender/NetworkStatsSender.h"
 #include "tools/turn_driver/TurnDriver.h"
+#include "tools/turn_driver/GameplayServices.h"
 
 namespace {
 
@@ -57,12 +53,7 @@ public:
         Engine::InstallStandardSystems(*runtime_);
         input_ = &Engine::InputSystem::Current().Scripted();
         driver_ = std::make_unique<Tools::TurnDriver>([this] { Step(); }, *input_);
-        OvKit::AppInit::InitializeServices({
-            {"AdNetworksManager", &AdNetworksManager::InitializeService},
-            {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},
-            {"NetworkStatsSender", &OvKit::NetworkStatsSender::InitializeService},
-            {"EarlyInters", &OvKit::AdNetworks::EarlyInters::InitializeService},
-        });
+        Tools::StartGameplayServices();
         RegisterGameScenes(*runtime_);
         runtime_->Scenes().LoadScene(SelectGameplayScene(1));
         driver_->StepUntilSettled(100000);

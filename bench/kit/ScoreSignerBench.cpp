@@ -16,20 +16,17 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/systems/StandardSystems.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scripts/Ball/BallsController.h"
 #include "game/Scripts/GameBounds.h"
 #include "game/Scripts/GameManager/GameManager.h"
 #include "game/Scripts/Pointer.h"
 #include "game/Scripts/ShootHandler.h"
-#include "kit/AdNetworksManager/AdNetworksManager.h"
-#include "kit/AdNetworksManager/EarlyInters.h"
-#include "kit/ConfigManager/AppInit.h"
 #include "kit/FirebaseRemoteConfigController/FirebaseRemoteConfigController.h"
-#include "kit/MobileNativePopups/MobileNativePopupsController.h"
 #include "kit/OvUtils/OvNetworking/OvNetworkingSettings.h"
-#include "kit/ScoreStatsSender/NetworkStatsSender.h"
 #include "kit/ScoreStatsSender/ScoreEncryption.h"
+#include "tools/turn_driver/GameplayServices.h"
 
 namespace {
 
@@ -56,13 +53,9 @@ public:
         o.headless = true;
         o.seed = 7;
         runtime_ = std::make_unique<Engine::Runtime>(std::move(o));
+        Engine::InstallStandardSystems(*runtime_);
         input_ = &Engine::InputSystem::Current().Scripted();
-        OvKit::AppInit::InitializeServices({
-            {"AdNetworksManager", &AdNetworksManager::InitializeService},
-            {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},
-            {"NetworkStatsSender", &OvKit::NetworkStatsSender::InitializeService},
-            {"EarlyInters", &OvKit::AdNetworks::EarlyInters::InitializeService},
-        });
+        Tools::StartGameplayServices();
         RegisterGameScenes(*runtime_);
         runtime_->Scenes().LoadScene(SelectGameplayScene(1));
         StepUntil([] {

@@ -23,6 +23,7 @@ target_sources(engine PRIVATE
   ${MODULE_DIR}/Selectable.cpp
   ${MODULE_DIR}/Slider.cpp
   ${MODULE_DIR}/Text.cpp
+  ${MODULE_DIR}/UiBuild.cpp
   ${MODULE_DIR}/Toggle.cpp
   ${MODULE_DIR}/UiSystem.cpp
 )

@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiBuild.h"
 #include "platform/ConsentManagement/Ruleset.h"
 
 namespace Platform::ConsentManagement {
@@ -29,6 +30,12 @@ using Engine::RectTransform;
 using Engine::Text;
 using Engine::TextAnchor;
 using Engine::Vector2;
+using Engine::UiBuild::Band;
+using Engine::UiBuild::Fill;
+using Engine::UiBuild::Frame;
+using Engine::UiBuild::Label;
+using Engine::UiBuild::Node;
+using Engine::UiBuild::RectOf;
 
 constexpr Color SheetColor = Color::FromHex(0xFFFFFF);
 constexpr Color Ink = Color::FromHex(0x1B1D2A);
@@ -47,49 +54,6 @@ constexpr float SwitchHeight = 66.0f;
 constexpr float KnobSize = 54.0f;
 // The sheet covers the lower part of the safe area.
 constexpr float SheetTop = 0.82f;
-
-RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
-
-GameObject& Node(const std::string& name, GameObject& parent) {
-    return parent.Scene().CreateObjectWith<RectTransform>(name, &parent.transform());
-}
-
-// Anchors and the corners' offsets from them, canvas units.
-void Frame(RectTransform& rect, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetOffsetMin(offsetMin);
-    rect.SetOffsetMax(offsetMax);
-}
-
-// A band of the parent's width, y canvas units below its top edge.
-void Band(RectTransform& rect, float y, float height, float left = 0.0f, float right = 0.0f) {
-    Frame(rect, {0.0f, 1.0f}, {1.0f, 1.0f}, {left, -(y + height)}, {-right, -y});
-}
-
-Image& Fill(GameObject& object, Color color, int radius) {
-    auto& image = object.AddComponent<Image>();
-    if (radius > 0) {
-        image.SetSprite(Engine::ProceduralSprites::RoundedRect(4 * radius, 4 * radius, radius));
-        image.SetType(Engine::ImageType::Sliced);
-    } else {
-        image.SetSprite(Engine::ProceduralSprites::White());
-    }
-    image.SetColor(color);
-    return image;
-}
-
-Text& Label(GameObject& parent, const std::string& name, const std::string& content, int size, Color color,
-            Engine::FontStyle style, TextAnchor anchor) {
-    auto& text = Node(name, parent).AddComponent<Text>();
-    text.SetText(content);
-    text.SetFontSize(size);
-    text.SetFontStyle(style);
-    text.SetColor(color);
-    text.SetAlignment(anchor);
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 // A pill switch at the right end of a row; its knob follows the state.
 Engine::Toggle& Switch(GameObject& row, bool on, bool locked) {
@@ -158,7 +122,7 @@ Engine::Toggle& Row(GameObject& content, const std::string& name, float y, const
 
 void Heading(GameObject& content, const std::string& text, float y) {
     Text& label = Label(content, "Heading", text, 30, Muted, Engine::FontStyle::Bold, TextAnchor::LowerLeft);
-    Band(RectOf(label.gameObject()), y, HeadingHeight - 10.0f, Margin, Margin);
+    Band(RectOf(label.gameObject()), y, HeadingHeight - 10.0f, Margin);
 }
 
 Engine::Button& ActionButton(GameObject& bar, const std::string& name, const std::string& text, int index) {
@@ -216,10 +180,10 @@ FirstLayerBanner& FirstLayerBanner::Open(const Ruleset& ruleset, const BannerCho
 
     const RulesetTexts& texts = ruleset.texts;
     Text& title = Label(sheet, "Title", texts.title, 54, Ink, Engine::FontStyle::Bold, TextAnchor::MiddleLeft);
-    Band(RectOf(title.gameObject()), 36, 80, Margin, Margin);
+    Band(RectOf(title.gameObject()), 36, 80, Margin);
     Text& message = Label(sheet, "Message", texts.message, 32, Muted, Engine::FontStyle::Regular, TextAnchor::UpperLeft);
     message.SetLineSpacing(1.1f);
-    Band(RectOf(message.gameObject()), 132, 250, Margin, Margin);
+    Band(RectOf(message.gameObject()), 132, 250, Margin);
 
     // The list scrolls between the message and the buttons.
     GameObject& viewport = Node("List", sheet);

@@ -1,8 +1,10 @@
 #include "tests/support/EngineHarness.h"
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -74,6 +76,18 @@ bool EngineHarness::StepUntil(int maxFrames, const std::function<bool()>& predic
         if (i < maxFrames) Step();
     }
     ADD_FAILURE() << "StepUntil ran out after " << maxFrames << " frames" << (what.empty() ? "" : ": " + what);
+    return false;
+}
+
+bool EngineHarness::StepUntilReal(const std::function<bool()>& predicate, double realSeconds, const std::string& what) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (predicate()) return true;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (predicate()) return true;
+    ADD_FAILURE() << "still waiting after " << realSeconds << " s of real time" << (what.empty() ? "" : ": " + what);
     return false;
 }
 

@@ -71,6 +71,10 @@ public:
     // Steps until the predicate holds (tested before each frame); a test failure and false when
     // it still fails after maxFrames.
     bool StepUntil(int maxFrames, const std::function<bool()>& predicate, const std::string& what = {});
+    // Steps frames a millisecond of real time apart until the predicate holds: for waits on
+    // loopback transfers and worker threads. A test failure and false when it still fails after
+    // realSeconds of real time.
+    bool StepUntilReal(const std::function<bool()>& predicate, double realSeconds, const std::string& what = {});
 
 private:
     Options options_;

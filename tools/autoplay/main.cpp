@@ -15,12 +15,9 @@
 #include "engine/systems/StandardSystems.h"
 #include "game/Scenes/GameScenes.h"
 #include "kit/AdNetworksManager/AdNetworksManager.h"
-#include "kit/AdNetworksManager/EarlyInters.h"
-#include "kit/ConfigManager/AppInit.h"
-#include "kit/MobileNativePopups/MobileNativePopupsController.h"
-#include "kit/ScoreStatsSender/NetworkStatsSender.h"
 #include "tools/autoplay/AutoplayOptions.h"
 #include "tools/autoplay/AutoplayRunner.h"
+#include "tools/turn_driver/GameplayServices.h"
 
 namespace {
 
@@ -65,12 +62,7 @@ int main(int argc, char** argv) {
     Engine::InstallStandardSystems(runtime);
     Engine::ScriptedInput& input = Engine::InputSystem::Current().Scripted();
     // The game's own services; the others (remote configuration, consent, platform) stay off.
-    OvKit::AppInit::InitializeServices({
-        {"AdNetworksManager", &AdNetworksManager::InitializeService},
-        {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},
-        {"NetworkStatsSender", &OvKit::NetworkStatsSender::InitializeService},
-        {"EarlyInters", &OvKit::AdNetworks::EarlyInters::InitializeService},
-    });
+    Tools::StartGameplayServices();
     // A stand-in rewarded unit that is always loaded and never pays: every game over offers one
     // more chance, which the bot declines.
     AdNetworksManager::SetRewardedTestDouble(AdNetworksManager::RewardedTestDouble{

@@ -1,6 +1,5 @@
 #include "tools/platform_server/ConsentRoutes.h"
 
-#include <cstdlib>
 
 #include "tools/platform_server/PlatformServer.h"
 
@@ -56,24 +55,7 @@ bool ConsentRoutes::Script(PlatformServer& server, const std::string& path, cons
         server.ScriptBody(method, path, "{\"error\":\"" + key + " is not available\"}");
         return true;
     }
-    const auto colon = mode.find(':');
-    if (colon == std::string::npos) return false;
-    const std::string kind = mode.substr(0, colon);
-    const std::string value = mode.substr(colon + 1);
-    char* end = nullptr;
-    if (kind == "status") {
-        const long code = std::strtol(value.c_str(), &end, 10);
-        if (value.empty() || *end != '\0' || code < 100 || code > 599) return false;
-        server.ScriptStatus(method, path, static_cast<int>(code));
-        return true;
-    }
-    if (kind == "hang") {
-        const double seconds = std::strtod(value.c_str(), &end);
-        if (value.empty() || *end != '\0' || !(seconds >= 0.0)) return false;
-        server.ScriptHang(method, path, seconds);
-        return true;
-    }
-    return false;
+    return server.ScriptStatusOrHang(method, path, mode);
 }
 
 const char* ConsentRoutes::ModeHelp() { return "true, false, ok, status:CODE, hang:SECONDS, broken or contains"; }

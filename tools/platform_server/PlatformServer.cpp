@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
@@ -191,6 +192,28 @@ void PlatformServer::AddStep(const std::string& method, const std::string& path,
     if (step.remaining < 0) step.remaining = Forever;
     std::lock_guard lock(mutex_);
     routes_[RouteKey(method, path)].script.push_back(std::move(step));
+}
+
+bool PlatformServer::ScriptStatusOrHang(const std::string& method, const std::string& path, const std::string& mode,
+                                        int times) {
+    const std::size_t colon = mode.find(':');
+    if (colon == std::string::npos) return false;
+    const std::string kind = mode.substr(0, colon);
+    const std::string value = mode.substr(colon + 1);
+    char* end = nullptr;
+    if (kind == "status") {
+        const long code = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0' || code < 100 || code > 599) return false;
+        ScriptStatus(method, path, static_cast<int>(code), times);
+        return true;
+    }
+    if (kind == "hang") {
+        const double seconds = std::strtod(value.c_str(), &end);
+        if (value.empty() || *end != '\0' || !(seconds >= 0.0)) return false;
+        ScriptHang(method, path, seconds, times);
+        return true;
+    }
+    return false;
 }
 
 void PlatformServer::ScriptAnswer(const std::string& method, const std::string& path, ServerAnswer answer, int times) {

@@ -79,6 +79,10 @@ public:
     void ScriptBrokenBody(const std::string& method, const std::string& path, BrokenBody kind, int times = Forever);
     // Status 200 and a chunked body without end, until the client goes away or Stop.
     void ScriptEndlessBody(const std::string& method, const std::string& path, int times = Forever);
+    // Scripts a mode given as text, "status:CODE" (100 to 599) or "hang:SECONDS"; false, with
+    // nothing scripted, for any other text.
+    bool ScriptStatusOrHang(const std::string& method, const std::string& path, const std::string& mode,
+                            int times = Forever);
     void ClearScript(const std::string& method, const std::string& path);
     void ClearAllScripts();
 

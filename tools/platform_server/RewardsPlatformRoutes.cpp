@@ -32,7 +32,7 @@ std::optional<std::string> AuthorizationViolation(const ServerRequest& request, 
     return std::nullopt;
 }
 
-std::optional<std::string> QueryViolation(const RewardsPlatformRoutes::Path& spec, const ServerRequest& request) {
+std::optional<std::string> QueryViolation(const RewardsPlatformRoutes::Path& route, const ServerRequest& request) {
     std::size_t next = 0;  // the first table position a key may still take
     std::vector<std::string> seen;
     for (const auto& [key, value] : request.params) {
@@ -41,18 +41,18 @@ std::optional<std::string> QueryViolation(const RewardsPlatformRoutes::Path& spe
         seen.push_back(key);
         if (value.empty()) return "query key '" + key + "' sent without a value";
         std::size_t at = next;
-        while (at < spec.queryKeys.size() && spec.queryKeys[at] != key) ++at;
-        if (at < spec.queryKeys.size()) {
+        while (at < route.queryKeys.size() && route.queryKeys[at] != key) ++at;
+        if (at < route.queryKeys.size()) {
             next = at + 1;
             continue;
         }
         bool known = false;
-        for (const auto& k : spec.queryKeys) known = known || k == key;
+        for (const auto& k : route.queryKeys) known = known || k == key;
         if (known) return "query key '" + key + "' out of order";
         // A key of the caller's own: only where the table leaves room, and it keeps that place.
         std::size_t open = next;
-        while (open < spec.queryKeys.size() && spec.queryKeys[open] != Open) ++open;
-        if (open == spec.queryKeys.size()) return "unexpected query key '" + key + "'";
+        while (open < route.queryKeys.size() && route.queryKeys[open] != Open) ++open;
+        if (open == route.queryKeys.size()) return "unexpected query key '" + key + "'";
         next = open;
     }
     return std::nullopt;
@@ -200,17 +200,17 @@ void RewardsPlatformRoutes::Install(PlatformServer& server, Options options) {
     const std::string expected =
         shared->credentials ? "Basic " + Base64Encode(shared->credentials->first + ":" + shared->credentials->second)
                             : std::string();
-    for (const Path& spec : Paths()) {
-        server.Route(spec.method, "/" + spec.path, [spec, shared, expected](const ServerRequest& request) {
-            if (auto rejection = Violation(spec, request, expected))
+    for (const Path& route : Paths()) {
+        server.Route(route.method, "/" + route.path, [route, shared, expected](const ServerRequest& request) {
+            if (auto rejection = Violation(route, request, expected))
                 return ServerAnswer::Status(rejection->status, rejection->reason);
             if (shared->checkScoreSignatures) {
                 std::optional<std::string> refusal;
-                if (spec.path == "post/game-key") refusal = shared->scoreSignatures->Register(request);
-                if (spec.path == "webhooks/game-score") refusal = shared->scoreSignatures->Verify(request);
+                if (route.path == "post/game-key") refusal = shared->scoreSignatures->Register(request);
+                if (route.path == "webhooks/game-score") refusal = shared->scoreSignatures->Verify(request);
                 if (refusal) return ServerAnswer::Status(400, *refusal);
             }
-            return ServerAnswer::Json(AnswerFor(spec.path, request, *shared).dump());
+            return ServerAnswer::Json(AnswerFor(route.path, request, *shared).dump());
         });
     }
 }
@@ -235,24 +235,7 @@ bool RewardsPlatformRoutes::ScriptMode(PlatformServer& server, const std::string
         server.ScriptBrokenBody(method, path, mode == "broken" ? BrokenBody::TruncatedJson : BrokenBody::Garbage, times);
         return true;
     }
-    const std::size_t colon = mode.find(':');
-    if (colon == std::string::npos) return false;
-    const std::string kind = mode.substr(0, colon);
-    const std::string value = mode.substr(colon + 1);
-    char* end = nullptr;
-    if (kind == "status") {
-        const long code = std::strtol(value.c_str(), &end, 10);
-        if (value.empty() || *end != '\0' || code < 100 || code > 599) return false;
-        server.ScriptStatus(method, path, static_cast<int>(code), times);
-        return true;
-    }
-    if (kind == "hang") {
-        const double seconds = std::strtod(value.c_str(), &end);
-        if (value.empty() || *end != '\0' || !(seconds >= 0.0)) return false;
-        server.ScriptHang(method, path, seconds, times);
-        return true;
-    }
-    return false;
+    return server.ScriptStatusOrHang(method, path, mode, times);
 }
 
 }  // namespace Tools

@@ -60,24 +60,7 @@ bool ScriptConfigMode(Tools::PlatformServer& server, const std::string& mode) {
         server.ScriptBrokenBody("GET", ConfigPath, Tools::BrokenBody::TruncatedJson);
         return true;
     }
-    const auto colon = mode.find(':');
-    if (colon == std::string::npos) return false;
-    const std::string kind = mode.substr(0, colon);
-    const std::string value = mode.substr(colon + 1);
-    char* end = nullptr;
-    if (kind == "status") {
-        const long code = std::strtol(value.c_str(), &end, 10);
-        if (value.empty() || *end != '\0' || code < 100 || code > 599) return false;
-        server.ScriptStatus("GET", ConfigPath, static_cast<int>(code));
-        return true;
-    }
-    if (kind == "hang") {
-        const double seconds = std::strtod(value.c_str(), &end);
-        if (value.empty() || *end != '\0' || !(seconds >= 0.0)) return false;
-        server.ScriptHang("GET", ConfigPath, seconds);
-        return true;
-    }
-    return false;
+    return server.ScriptStatusOrHang("GET", ConfigPath, mode);
 }
 
 // The rewards platform's paths, each scripted by its --route-mode; false (after a message) on a

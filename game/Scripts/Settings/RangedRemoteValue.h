@@ -17,7 +17,7 @@ class RangedRemoteValue {
 public:
     // The default must lie in the range.
     RangedRemoteValue(std::string key, T defaultValue, SaneRange<T> range)
-        : remote_(key, defaultValue), key_(std::move(key)), default_(defaultValue), range_(range) {}
+        : remote_(std::move(key), defaultValue), range_(range) {}
 
     T Value() {
         const T value = remote_.Value();
@@ -27,13 +27,13 @@ public:
         }
         if (!refused_ || !Same(*refused_, value)) {
             refused_ = value;
-            Engine::Log::Warning("Remote value \"{}\" {} is outside {}; the default {} is used", key_, value, range_.Describe(),
-                                 default_);
+            Engine::Log::Warning("Remote value \"{}\" {} is outside {}; the default {} is used", Key(), value,
+                                 range_.Describe(), remote_.DefaultValue());
         }
-        return default_;
+        return remote_.DefaultValue();
     }
 
-    const std::string& Key() const { return key_; }
+    const std::string& Key() const { return remote_.Key(); }
 
 private:
     // NaN equals NaN here, so that a NaN is reported once.
@@ -44,8 +44,6 @@ private:
     }
 
     MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<T> remote_;
-    std::string key_;
-    T default_;
     SaneRange<T> range_;
     std::optional<T> refused_;
 };

@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiBuild.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "kit/GDPRConsent/Panels/CPPAPanel.h"
 #include "kit/GDPRConsent/Panels/GDPRPanel.h"
@@ -35,6 +36,12 @@ using Engine::RectTransform;
 using Engine::Text;
 using Engine::TextAnchor;
 using Engine::Vector2;
+using Engine::UiBuild::Band;
+using Engine::UiBuild::Fill;
+using Engine::UiBuild::Frame;
+using Engine::UiBuild::Label;
+using Engine::UiBuild::Node;
+using Engine::UiBuild::RectOf;
 
 constexpr Color Box = Color::FromHex(0x23263A);
 constexpr Color Ink = Color::FromHex(0xF4F5FF);
@@ -42,48 +49,6 @@ constexpr Color Muted = Color::FromHex(0xA9AECB);
 constexpr Color Accent = Color::FromHex(0x3FA34D);
 constexpr Color Secondary = Color::FromHex(0x4A4F73);
 constexpr Color LinkColor = Color::FromHex(0x8FB8FF);
-
-RectTransform& RectOf(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
-
-GameObject& Node(const std::string& name, GameObject& parent) {
-    return parent.Scene().CreateObjectWith<RectTransform>(name, &parent.transform());
-}
-
-void Frame(RectTransform& rect, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetOffsetMin(offsetMin);
-    rect.SetOffsetMax(offsetMax);
-}
-
-// A band of the parent's width from y canvas units below its top, inset by margin at the sides.
-void Band(RectTransform& rect, float y, float height, float margin) {
-    Frame(rect, {0, 1}, {1, 1}, {margin, -(y + height)}, {-margin, -y});
-}
-
-Engine::Image& Fill(GameObject& object, Color color, int radius) {
-    auto& image = object.AddComponent<Engine::Image>();
-    if (radius > 0) {
-        image.SetSprite(Engine::ProceduralSprites::RoundedRect(4 * radius, 4 * radius, radius));
-        image.SetType(Engine::ImageType::Sliced);
-    } else {
-        image.SetSprite(Engine::ProceduralSprites::White());
-    }
-    image.SetColor(color);
-    return image;
-}
-
-Text& Label(GameObject& parent, const std::string& name, const std::string& content, int size, Color color,
-            Engine::FontStyle style, TextAnchor anchor) {
-    auto& text = Node(name, parent).AddComponent<Text>();
-    text.SetText(content);
-    text.SetFontSize(size);
-    text.SetFontStyle(style);
-    text.SetColor(color);
-    text.SetAlignment(anchor);
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 Engine::Button& ActionButton(GameObject& parent, const std::string& name, const std::string& text, Color color,
                              Vector2 anchorMin, Vector2 anchorMax) {

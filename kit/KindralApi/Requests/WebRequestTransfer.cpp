@@ -5,42 +5,19 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/Runtime.h"
 #include "engine/http/BasicAuth.h"
-#include "engine/http/HttpSystem.h"
+#include "engine/http/HttpTransfer.h"
 #include "engine/log/Log.h"
 
 namespace KindralApi::Requests {
 namespace {
 
-struct Attempt {
-    Engine::HttpClient::RequestId id = 0;
-    bool done = false;
-    Engine::HttpResponse response;
-};
-
-// Stops a transfer still in flight when its routine ends early (the routine host went away);
-// otherwise releases the answer when the try is over.
-struct AttemptGuard {
-    std::shared_ptr<Attempt> attempt;
-    ~AttemptGuard() {
-        if (attempt->done || attempt->id == 0) return;
-        Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
-        if (!runtime) return;
-        if (auto* http = runtime->GetSystem<Engine::HttpSystem>()) http->Client().Cancel(attempt->id);
-    }
-};
-
-std::shared_ptr<Attempt> Send(const WebRequestTransfer& transfer, Engine::HttpRequest request) {
+// The request with the transfer's authorisation and time-out.
+Engine::HttpRequest Prepared(const WebRequestTransfer& transfer, Engine::HttpRequest request) {
     if (!transfer.credentials.empty())
         request.headers.emplace_back(std::string(Engine::BasicAuth::HeaderName), "Basic " + transfer.credentials);
     request.timeoutSeconds = transfer.timeoutSeconds;
-    auto attempt = std::make_shared<Attempt>();
-    attempt->id = Engine::HttpSystem::Current().Send(std::move(request), [attempt](Engine::HttpResponse response) {
-        attempt->response = std::move(response);
-        attempt->done = true;
-    });
-    return attempt;
+    return request;
 }
 
 // Runs the reader; the failure's message, or nothing when the body was taken.
@@ -65,11 +42,11 @@ Engine::Routine WebRequestRoutines::Get(WebRequestTransfer transfer, BodyReader 
     const int tries = std::max(1, transfer.tries);
     for (int tryIndex = 0; tryIndex < tries; ++tryIndex) {
         {
-            AttemptGuard guard{Send(transfer, Engine::HttpRequest::Get(transfer.url))};
-            std::function<bool()> done = [attempt = guard.attempt] { return attempt->done; };
-            co_await Engine::WaitUntil{done};
+            // Ends with the try, or with the routine when its host goes away first.
+            Engine::HttpTransfer http(Prepared(transfer, Engine::HttpRequest::Get(transfer.url)));
+            co_await Engine::WaitUntil{http.IsDone()};
 
-            const Engine::HttpResponse& response = guard.attempt->response;
+            const Engine::HttpResponse& response = http.Response();
             if (!response.Ok()) {
                 errorText = "[PerformGetRequestCoroutine] Error: " + response.errorMessage;
             } else if (auto failure = Read(onBody, response.body)) {
@@ -88,11 +65,11 @@ Engine::Routine WebRequestRoutines::Post(WebRequestTransfer transfer, std::strin
                                          ErrorCallback onError) {
     std::string errorText;
     {
-        AttemptGuard guard{Send(transfer, Engine::HttpRequest::Post(transfer.url, std::move(jsonContent), "application/json"))};
-        std::function<bool()> done = [attempt = guard.attempt] { return attempt->done; };
-        co_await Engine::WaitUntil{done};
+        Engine::HttpTransfer http(
+            Prepared(transfer, Engine::HttpRequest::Post(transfer.url, std::move(jsonContent), "application/json")));
+        co_await Engine::WaitUntil{http.IsDone()};
 
-        const Engine::HttpResponse& response = guard.attempt->response;
+        const Engine::HttpResponse& response = http.Response();
         if (!response.Ok()) {
             LogError("Error: " + response.errorMessage);
             errorText = response.errorMessage;

@@ -5,9 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Component.h"
-#include "engine/core/Runtime.h"
 #include "engine/http/BasicAuth.h"
-#include "engine/http/HttpSystem.h"
+#include "engine/http/HttpTransfer.h"
 #include "engine/log/Log.h"
 #include "kit/OvUtils/Coroutines/Coroutines.h"
 #include "kit/OvUtils/Cryptography/CryptographyHelper.h"
@@ -17,23 +16,6 @@
 
 namespace OvKit {
 namespace {
-
-struct Attempt {
-    Engine::HttpClient::RequestId id = 0;
-    bool done = false;
-    Engine::HttpResponse response;
-};
-
-// Stops a transfer still in flight when its attempt routine ends early (its host went away).
-struct AttemptGuard {
-    std::shared_ptr<Attempt> attempt;
-    ~AttemptGuard() {
-        if (attempt->done || attempt->id == 0) return;
-        Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
-        if (!runtime) return;
-        if (auto* http = runtime->GetSystem<Engine::HttpSystem>()) http->Client().Cancel(attempt->id);
-    }
-};
 
 // The address without its query, which may carry identifiers.
 std::string WithoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
@@ -142,16 +124,11 @@ Engine::Routine OvWebRequest::RequestData(std::shared_ptr<OvWebRequest> self) {
                                                 : OvNetworkingSettings::i().RequestTimeoutSeconds();
     request.maxBodyBytes = OvNetworkingSettings::i().MaxAnswerBytes();
 
-    auto attempt = std::make_shared<Attempt>();
-    attempt->id = Engine::HttpSystem::Current().Send(std::move(request), [attempt](Engine::HttpResponse response) {
-        attempt->response = std::move(response);
-        attempt->done = true;
-    });
-    AttemptGuard guard{attempt};
-    std::function<bool()> completed = [attempt] { return attempt->done; };
-    co_await Engine::WaitUntil{completed};
+    // Ends with the routine, so a request whose host went away is cancelled.
+    Engine::HttpTransfer transfer(std::move(request));
+    co_await Engine::WaitUntil{transfer.IsDone()};
 
-    const Engine::HttpResponse& response = attempt->response;
+    const Engine::HttpResponse& response = transfer.Response();
     const int code = response.status;
     bool retrieved = false;
     if (response.Ok()) {

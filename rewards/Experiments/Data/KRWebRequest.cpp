@@ -2,39 +2,18 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include <fmt/format.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/http/BasicAuth.h"
-#include "engine/http/HttpSystem.h"
+#include "engine/http/HttpTransfer.h"
 #include "engine/log/Log.h"
 #include "kit/OvUtils/Coroutines/Coroutines.h"
 #include "kit/OvUtils/Logger/OvLogger.h"
 #include "kit/OvUtils/OvNetworking/OvNetworkingSettings.h"
 
 namespace Kindral::Experimentes {
-namespace {
-
-struct Attempt {
-    Engine::HttpClient::RequestId id = 0;
-    bool done = false;
-    Engine::HttpResponse response;
-};
-
-// Stops a transfer still in flight when the routine ends early; releases it otherwise.
-struct AttemptGuard {
-    std::shared_ptr<Attempt> attempt = std::make_shared<Attempt>();
-    ~AttemptGuard() {
-        if (attempt->done || attempt->id == 0) return;
-        Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
-        if (!runtime) return;
-        if (auto* http = runtime->GetSystem<Engine::HttpSystem>()) http->Client().Cancel(attempt->id);
-    }
-};
-
-}  // namespace
-
 Utils::KRTask<std::string> KRWebRequest::Run(const KAuthRUser& user, const KR_RequestParameters& requestParameters,
                                              int maxTryCount, int timeout) {
     Utils::KRTask<std::string> result;
@@ -49,7 +28,8 @@ Engine::Routine KRWebRequest::Attempts(KAuthRUser user, KR_RequestParameters par
         Log(fmt::format("Request data ({0})... {1}; parameters: {2}", maxTryCount, url, parameters.ToString()));
         int code = 0;
         {
-            AttemptGuard guard;
+            // Ends with the attempt, or with the routine when its host goes away first.
+            std::optional<Engine::HttpTransfer> http;
             try {
                 Engine::HttpRequest request = parameters.IsPost()
                                                   ? Engine::HttpRequest::Post(url, parameters.DataPost.value_or(""),
@@ -59,18 +39,14 @@ Engine::Routine KRWebRequest::Attempts(KAuthRUser user, KR_RequestParameters par
                 SetDataToPost(request, parameters);
                 if (parameters.RequestHeaders) SetRequestHeaders(request, *parameters.RequestHeaders);
                 request.timeoutSeconds = timeout > 0 ? static_cast<double>(timeout) : static_cast<double>(DefaultTimeout);
-                auto attempt = guard.attempt;
-                attempt->id = Engine::HttpSystem::Current().Send(std::move(request), [attempt](Engine::HttpResponse response) {
-                    attempt->response = std::move(response);
-                    attempt->done = true;
-                });
+                http.emplace(std::move(request));
             } catch (const std::exception& e) {
                 result.SetError(e.what());
                 co_return;
             }
-            while (!guard.attempt->done) co_await Engine::WaitForSeconds{PollSeconds, Engine::Clock::Real};
+            while (!http->Done()) co_await Engine::WaitForSeconds{PollSeconds, Engine::Clock::Real};
 
-            const Engine::HttpResponse& response = guard.attempt->response;
+            const Engine::HttpResponse& response = http->Response();
             code = response.status;
             if (response.Ok()) {
                 Log(fmt::format("Data retrieved OK: {0} - {1}", code, response.body));

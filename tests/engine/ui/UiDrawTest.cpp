@@ -41,6 +41,15 @@ protected:
         const std::size_t i = (static_cast<std::size_t>(kSize - 1 - y) * kSize + static_cast<std::size_t>(x)) * 4;
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
     }
+    // The main camera, 100 pixels per world unit, over black.
+    Engine::Camera& MainCamera() {
+        Engine::GameObject& cameraObject = ui.engine.Scene().CreateObject("camera");
+        cameraObject.SetTag(Engine::Camera::MainCameraTag);
+        auto& camera = cameraObject.AddComponent<Engine::Camera>();
+        camera.SetOrthographicSize(1.0f);
+        camera.SetBackgroundColor(Color::Black());
+        return camera;
+    }
     static void ExpectColor(Rgb actual, Rgb expected, const char* what) {
         EXPECT_NEAR(actual.r, expected.r, 6) << what;
         EXPECT_NEAR(actual.g, expected.g, 6) << what;
@@ -108,11 +117,7 @@ TEST_F(UiDrawTest, DrawsTextInsideItsRectangle) {
 
 TEST_F(UiDrawTest, WorldSpaceCanvasesDrawAmongSpritesBySortingOrder) {
     ASSERT_TRUE(renderer);
-    Engine::GameObject& cameraObject = ui.engine.Scene().CreateObject("camera");
-    cameraObject.SetTag(Engine::Camera::MainCameraTag);
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.SetOrthographicSize(1.0f);  // 100 pixels per world unit
-    camera.SetBackgroundColor(Color::Black());
+    MainCamera();
 
     auto sprite = [&](const char* name, Engine::Vector3 at, int order, Color color) {
         Engine::GameObject& go = ui.engine.Scene().CreateObject(name);
@@ -142,11 +147,7 @@ TEST_F(UiDrawTest, WorldSpaceCanvasesDrawAmongSpritesBySortingOrder) {
 // order, and every overlay draws over it; a second camera does not draw it again.
 TEST_F(UiDrawTest, CameraCanvasesDrawAmongTheirCamerasSpritesBeneathEveryOverlay) {
     ASSERT_TRUE(renderer);
-    Engine::GameObject& cameraObject = ui.engine.Scene().CreateObject("camera");
-    cameraObject.SetTag(Engine::Camera::MainCameraTag);
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.SetOrthographicSize(1.0f);  // 100 pixels per world unit
-    camera.SetBackgroundColor(Color::Black());
+    Engine::Camera& camera = MainCamera();
     Engine::GameObject& secondObject = ui.engine.Scene().CreateObject("second camera");
     auto& second = secondObject.AddComponent<Engine::Camera>();
     second.SetDepth(1.0f);

@@ -1,7 +1,5 @@
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -66,13 +64,7 @@ protected:
 
     // Frames with real time between them, for the transfers and the key's worker.
     bool StepUntilReal(const std::function<bool()>& done, double seconds = 30.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            game->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return game->Engine().StepUntilReal(done, seconds);
     }
     std::vector<Tools::ServerRequest> Reports() const { return server.RequestsTo("GET", "/webhooks/game-score"); }
 

@@ -14,11 +14,8 @@
 #include "game/Scripts/ScoreHandler.h"
 #include "game/Scripts/ShootHandler.h"
 #include "kit/AdNetworksManager/AdNetworksManager.h"
-#include "kit/AdNetworksManager/EarlyInters.h"
-#include "kit/ConfigManager/AppInit.h"
 #include "kit/OvUtils/Prefs/PlayerPrefsManager.h"
-#include "kit/MobileNativePopups/MobileNativePopupsController.h"
-#include "kit/ScoreStatsSender/NetworkStatsSender.h"
+#include "tools/turn_driver/GameplayServices.h"
 
 namespace Testing {
 
@@ -59,12 +56,7 @@ GameHarness::GameHarness(Options options)
       engine_(EngineOptions(options_)),
       input_(&InstallInput(engine_)),
       driver_([this] { engine_.Step(); }, *input_) {
-    OvKit::AppInit::InitializeServices({
-        {"AdNetworksManager", &AdNetworksManager::InitializeService},
-        {"MobileNativePopupsController", &OvKit::MobileNativePopupsController::InitializeService},
-        {"NetworkStatsSender", &OvKit::NetworkStatsSender::InitializeService},
-        {"EarlyInters", &OvKit::AdNetworks::EarlyInters::InitializeService},
-    });
+    Tools::StartGameplayServices();
     Ricolith::RegisterGameScenes(engine_.Runtime());
     const int variantId = options_.variant == GameVariant::NewFeature ? 1 : 0;
     const std::string scene = Ricolith::SelectGameplayScene(variantId);

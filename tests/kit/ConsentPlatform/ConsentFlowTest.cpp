@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "kit/AdNetworksManager/AdsInitilizers/ServicesInitializer.h"
@@ -18,6 +16,7 @@
 #include "tests/support/EngineHarness.h"
 #include "tools/platform_server/ConsentRoutes.h"
 #include "tools/platform_server/PlatformServer.h"
+#include "tests/kit/ConsentPlatform/ConsentServerFixture.h"
 #include "tests/kit/ConsentPlatform/ServiceDisposal.h"
 #include "tests/kit/ConsentPlatform/UserCentricsControllerTestAccess.h"
 
@@ -34,10 +33,7 @@ protected:
     void SetUp() override {
         Engine::Network::SetReachabilityOverride(true);
         ASSERT_TRUE(server.Start());
-        Tools::ConsentRoutes::Install(server);
-        OvKit::UserConsentSettings::i() = OvKit::UserConsentSettings{};
-        OvKit::ConsentRequestsSettings::i().userServiceBaseUrl = server.BaseUrl();
-        OvKit::ConsentRequestsSettings::i().locationFunctionUrl = server.BaseUrl() + Tools::ConsentRoutes::CALIFORNIA_PATH;
+        Testing::ServeConsentChecks(server);
     }
     void TearDown() override {
         EndRun();
@@ -59,18 +55,6 @@ protected:
         UserConsentController::InitializeService();
         return run;
     }
-    bool StepUntilReal(Testing::EngineHarness& run, const std::function<bool()>& predicate) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "not reached in 20 s of real time";
-                return false;
-            }
-            run.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     static DesktopConsentPlatform& Platform() {
         return static_cast<DesktopConsentPlatform&>(UserCentricsController::instance()->Platform());
     }
@@ -83,7 +67,7 @@ protected:
 TEST_F(ConsentFlowTest, TheFirstLaunchAsksOnceAndTheAnswerHoldsOnTheNextLaunch) {
     {
         auto run = Launch();
-        ASSERT_TRUE(StepUntilReal(*run, [&] { return Platform().Banner() != nullptr; }));
+        ASSERT_TRUE(run->StepUntilReal([&] { return Platform().Banner() != nullptr; }, 20.0));
         EXPECT_EQ(GdprRequests(), 1u);
         EXPECT_EQ(server.RequestsTo("GET", Tools::ConsentRoutes::CALIFORNIA_PATH).size(), 0u);
         EXPECT_TRUE(Engine::PlayerPrefs::HasKey("ucfirst"));
@@ -91,7 +75,7 @@ TEST_F(ConsentFlowTest, TheFirstLaunchAsksOnceAndTheAnswerHoldsOnTheNextLaunch) 
         EXPECT_FALSE(OvKit::AdNetworks::ServicesInitializer::instance()->IsConsentStepDone());
 
         Platform().Banner()->AcceptAllButton()->Press();
-        ASSERT_TRUE(StepUntilReal(*run, [] { return UserConsentController::IsConsentSet(); }));
+        ASSERT_TRUE(run->StepUntilReal([] { return UserConsentController::IsConsentSet(); }, 20.0));
         EXPECT_TRUE(UserConsentController::IsConsentAds());
         EXPECT_TRUE(UserConsentController::IsConsentKindral());
         EXPECT_TRUE(UserConsentController::IsConsentLiveramp()) << "LiveRamp's vendor was accepted";
@@ -107,7 +91,7 @@ TEST_F(ConsentFlowTest, TheFirstLaunchAsksOnceAndTheAnswerHoldsOnTheNextLaunch) 
     {
         server.ClearRequests();
         auto run = Launch();
-        ASSERT_TRUE(StepUntilReal(*run, [] { return UserConsentController::IsConsentSet(); }));
+        ASSERT_TRUE(run->StepUntilReal([] { return UserConsentController::IsConsentSet(); }, 20.0));
         EXPECT_EQ(Platform().Banner(), nullptr) << "not asked again";
         EXPECT_TRUE(UserConsentController::IsConsentAds());
         EXPECT_EQ(GdprRequests(), 1u) << "the requirements are asked on every launch";

@@ -16,6 +16,16 @@
 
 namespace Testing {
 
+// The server's consent routes, the requirement checks pointed at them and the consent settings as
+// shipped.
+inline void ServeConsentChecks(Tools::PlatformServer& server) {
+    Tools::ConsentRoutes::Install(server);
+    OvKit::UserConsentSettings::i() = OvKit::UserConsentSettings{};
+    auto& requests = OvKit::ConsentRequestsSettings::i();
+    requests.userServiceBaseUrl = server.BaseUrl();
+    requests.locationFunctionUrl = server.BaseUrl() + Tools::ConsentRoutes::CALIFORNIA_PATH;
+}
+
 // The local server with its consent routes, the requirement checks pointed at it, default consent
 // settings and no known regime, and a headless engine with a data folder. Frames are stepped with
 // exact game time while the transfers move on in real time.
@@ -24,11 +34,7 @@ protected:
     void SetUp() override {
         Engine::Network::SetReachabilityOverride(true);
         ASSERT_TRUE(server.Start());
-        Tools::ConsentRoutes::Install(server);
-        OvKit::UserConsentSettings::i() = OvKit::UserConsentSettings{};
-        auto& requests = OvKit::ConsentRequestsSettings::i();
-        requests.userServiceBaseUrl = server.BaseUrl();
-        requests.locationFunctionUrl = server.BaseUrl() + Tools::ConsentRoutes::CALIFORNIA_PATH;
+        ServeConsentChecks(server);
         OvKit::ConsentRequirements::IsGdpr.reset();
         OvKit::ConsentRequirements::IsCcpa.reset();
     }
@@ -37,19 +43,8 @@ protected:
         Engine::Network::SetReachabilityOverride(std::nullopt);
     }
 
-    // Steps frames, letting real time pass between them, until the predicate holds; a test failure
-    // after maxRealSeconds.
     bool StepUntilReal(const std::function<bool()>& predicate, double maxRealSeconds = 20.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxRealSeconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "condition not reached in " << maxRealSeconds << " s of real time";
-                return false;
-            }
-            engine.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return engine.StepUntilReal(predicate, maxRealSeconds);
     }
 
     std::size_t GdprRequests() const { return server.RequestsTo("GET", Tools::ConsentRoutes::GDPR_PATH).size(); }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "kit/OvUtils/OvNetworking/OvNetworkingSettings.h"
 #include "sdk/RemoteConfig/RemoteConfigSource.h"
 #include "tests/kit/KindralApi/KindralApiTestAccess.h"
+#include "tests/kit/KindralApi/RewardsPlatformFixture.h"
 #include "tests/kit/OvUtils/OvNetworking/NetworkFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tools/platform_server/RewardsPlatformRoutes.h"
@@ -27,28 +27,7 @@ using KindralApi::KindralApiDependencies;
 using KindralApi::StatusResponse;
 using Api = KindralApi::KindralApi;
 using OvKit::FirebaseRemoteConfigController;
-
-// Remote configuration as the cached values read it: updated or not, with a few texts.
-class FakeRemoteConfig final : public MorvaneSDK::RemoteConfig::IRemoteConfigSource {
-public:
-    bool IsRemoteConfigUpdated() const override { return FirebaseRemoteConfigController::IsUpdated; }
-    Engine::DateTime RemoteConfigFetchTime() const override { return Engine::DateTime::FromTicks(stamp); }
-    bool IsDefaultValue(const std::string& key) const override { return !texts.count(key); }
-    bool GetBool(const std::string&, bool d) const override { return d; }
-    int GetInt(const std::string&, int d) const override { return d; }
-    float GetFloat(const std::string&, float d) const override { return d; }
-    std::string GetString(const std::string& key, const std::string& d) const override {
-        const auto it = texts.find(key);
-        return it == texts.end() ? d : it->second;
-    }
-    void Set(const std::string& key, std::string value) {
-        texts[key] = std::move(value);
-        ++stamp;
-    }
-
-    std::map<std::string, std::string> texts;
-    std::int64_t stamp = 1;
-};
+using Testing::FakeRemoteConfig;
 
 // The client against the local platform server, with consent, identifiers and remote
 // configuration under the test's control (all ready unless a test says otherwise).

@@ -17,15 +17,7 @@ namespace Testing {
 // loopback HTTP and on the SDK's own thread. A test failure and false after realSeconds.
 inline bool StepUntilReal(EngineHarness& engine, const std::function<bool()>& predicate, const std::string& what,
                           double realSeconds = 10.0) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (predicate()) return true;
-        engine.Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (predicate()) return true;
-    ADD_FAILURE() << "still waiting after " << realSeconds << " s of real time: " << what;
-    return false;
+    return engine.StepUntilReal(predicate, realSeconds, what);
 }
 
 // Waits in real time without stepping a frame.

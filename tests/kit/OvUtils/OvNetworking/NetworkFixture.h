@@ -1,8 +1,6 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -29,19 +27,8 @@ protected:
 
     std::string Url(const std::string& pathAndQuery) const { return server.BaseUrl() + pathAndQuery; }
 
-    // Steps frames, letting real time pass between them, until the predicate holds; a test failure
-    // after maxRealSeconds.
     bool StepUntilReal(const std::function<bool()>& predicate, double maxRealSeconds = 20.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxRealSeconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "condition not reached in " << maxRealSeconds << " s of real time";
-                return false;
-            }
-            engine.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return engine.StepUntilReal(predicate, maxRealSeconds);
     }
 
     // Declared first: it outlives the engine's connections.
