@@ -83,6 +83,11 @@ bool AdNetworksManager::RewardedVideoLoaded() const {
     return rewardedTestDouble_ && rewardedTestDouble_->loaded && rewardedTestDouble_->loaded();
 }
 
+// The units join with the ad-mediation SDK; until then nothing is showing or loaded.
+bool AdNetworksManager::IsBannerShowing() const { return false; }
+bool AdNetworksManager::IsShowingInterstitial() const { return false; }
+bool AdNetworksManager::IsInterstitialLoaded() const { return false; }
+
 void AdNetworksManager::DisableAds() {
     OvKit::PlayerPrefsManager::SetBool(adsEnabledPlayerPrefString, false);
     HideBanner();

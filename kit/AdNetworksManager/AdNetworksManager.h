@@ -60,6 +60,11 @@ public:
                            const std::string& placement, std::function<void()> onShowingError);
     bool RewardedVideoLoaded() const;
 
+    // Each false until ads are initialised.
+    bool IsBannerShowing() const;
+    bool IsShowingInterstitial() const;
+    bool IsInterstitialLoaded() const;
+
     // Switches ads off for good (kept across runs) and hides the banner.
     void DisableAds();
 
