@@ -6,10 +6,14 @@
 #include <utility>
 
 #include "engine/core/Delegate.h"
+#include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/GDPRConsent/UserConsentController.h"
 #include "kit/KindralApi/KindralApiDependencies.h"
 #include "kit/UserIdController/UserIdConsent.h"
 #include "kit/UserIdController/UserIdController.h"
+#include "kit/VPN_Checker/VpnCheckerPanel.h"
+#include "kit/VPN_Checker/VpnCheckerPopups.h"
+#include "kit/VPN_Checker/VpnCheckerViews.h"
 #include "sdk/Analytics/ConsentBridge.h"
 
 namespace {
@@ -44,6 +48,8 @@ void InstallServiceHooks() {
 
     KindralApi::KindralApiDependencies rewards;
     rewards.isConsentSet = [] { return UserConsentController::IsConsentSet(); };
+    rewards.isConsentAds = [] { return UserConsentController::IsConsentAds(); };
+    rewards.isConsentLiveramp = [] { return UserConsentController::IsConsentLiveramp(); };
     rewards.isGettersDone = [] { return UserIdController::GetIsReady(); };
     rewards.gaid = [] {
         const UserIdController* ids = UserIdController::instance();
@@ -71,6 +77,19 @@ void InstallServiceHooks() {
         return consent ? consent->GetConsentDataParamsDict() : OvKit::UrlBuilder::QueryData{};
     };
     KindralApi::KindralApiDependencies::Set(std::move(rewards));
+
+    // The sanity check's popups ask the ads facade, which sits above the check, whether an
+    // interstitial is on screen.
+    OvKit::VpnChecker::VpnCheckerViews::Set({
+        .makePopups =
+            [](std::function<void()> tryAgain) -> std::unique_ptr<OvKit::VpnChecker::IVpnCheckerPopups> {
+            return std::make_unique<OvKit::VpnChecker::VpnCheckerPopups>(std::move(tryAgain), [] {
+                const AdNetworksManager* ads = AdNetworksManager::instance();
+                return ads && ads->IsShowingInterstitial();
+            });
+        },
+        .loadPanel = []() -> OvKit::VpnChecker::IVpnCheckerPanel* { return OvKit::VpnCheckerPanel::Load(); },
+    });
 
     MorvaneSDK::Analytics::ConsentBridge::Install({
         .isConsentSet = [] { return UserConsentController::IsConsentSet(); },

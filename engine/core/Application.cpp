@@ -38,7 +38,7 @@ void Application::Quit(int exitCode) { Runtime::Current().RequestQuit(exitCode);
 void Application::OpenURL(const std::string& url) {
     if (!IsOpenableUrl(url)) {
         // The address itself stays out of the log: it may carry identifiers.
-        Log::Warning("Open URL refused: only http and https addresses are opened");
+        Log::Warning("Open URL refused: only http, https and mailto addresses are opened");
         return;
     }
     Runtime& runtime = Runtime::Current();
@@ -51,9 +51,14 @@ bool IsOpenableUrl(const std::string& url) {
     const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
     std::string scheme;
     for (char c : url.substr(0, url.find(':'))) scheme += lower(c);
-    if (scheme != "http" && scheme != "https") return false;
     const std::string rest = url.substr(scheme.size());
-    if (rest.rfind("://", 0) != 0 || rest.size() == 3 || rest[3] == '/') return false;
+    if (scheme == "mailto") {
+        // An address right after the colon, never an option or a path.
+        if (rest.size() < 2 || rest[1] == '-' || rest[1] == '/' || rest[1] == '?') return false;
+    } else {
+        if (scheme != "http" && scheme != "https") return false;
+        if (rest.rfind("://", 0) != 0 || rest.size() == 3 || rest[3] == '/') return false;
+    }
     return std::none_of(url.begin(), url.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte <= 0x20 || byte == 0x7F;

@@ -30,15 +30,15 @@ public:
     static void SetTargetFrameRate(int fps);
     // Asks the loop to end after the current frame; the program exits with at least exitCode.
     static void Quit(int exitCode = 0);
-    // An http or https address is recorded and handed to the runtime's URL opener, if it has one;
-    // any other is refused with a log line.
+    // An http, https or mailto address is recorded and handed to the runtime's URL opener, if it
+    // has one; any other is refused with a log line.
     static void OpenURL(const std::string& url);
     // Every address OpenURL took, in order.
     static const std::vector<std::string>& OpenedUrls();
 };
 
-// Whether OpenURL takes the address: "http://" or "https://" (any case) and a host, with no
-// control character or space anywhere.
+// Whether OpenURL takes the address: "http://" or "https://" (any case) and a host, or "mailto:"
+// and an address, with no control character or space anywhere.
 bool IsOpenableUrl(const std::string& url);
 
 // Maps a POSIX locale name ("de_DE.UTF-8") to an English language name ("German");

@@ -16,7 +16,9 @@ class Text;
 // order, and a progress box. The back key (Escape) dismisses the dialog. Built on first use.
 class UiDialogView final : public IDialogView {
 public:
-    static constexpr int SORTING_ORDER = 1000;
+    // The platform's dialogs are windows above the app: above every canvas the app may make,
+    // whose sorting orders stop at 32767.
+    static constexpr int SORTING_ORDER = 32768;
 
     void PresentDialog(const DialogRequest* dialog) override;
     void PresentProgress(bool shown, const std::string& title, const std::string& message) override;

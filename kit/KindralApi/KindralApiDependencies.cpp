@@ -9,6 +9,8 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n\v
 
 KindralApiDependencies WithDefaults(KindralApiDependencies d) {
     if (!d.isConsentSet) d.isConsentSet = [] { return true; };
+    if (!d.isConsentAds) d.isConsentAds = [] { return false; };
+    if (!d.isConsentLiveramp) d.isConsentLiveramp = [] { return false; };
     if (!d.isGettersDone) d.isGettersDone = [] { return true; };
     if (!d.gaid)
         d.gaid = [] {

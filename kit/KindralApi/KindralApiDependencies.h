@@ -7,14 +7,19 @@
 
 namespace KindralApi {
 
-// What the rewards client, the score sender and signer and the sanity check read of the consent
-// facade and the identifier service. The program sets it once at start-up, before the first
+// What the rewards client and the services built on its calls (the score sender and signer, the
+// sanity check, the Unified ID 2.0 and identity-envelope controllers) read of the consent facade
+// and the identifier service. The program sets it once at start-up, before the first
 // frame; a member left empty keeps its default. Identifiers: never log what these return.
 struct KindralApiDependencies {
     using Pairs = OvKit::UrlBuilder::QueryData;
 
     // Consent has been given or refused. Default: true.
     std::function<bool()> isConsentSet;
+    // Consent for advertising (the ads purpose). Default: false.
+    std::function<bool()> isConsentAds;
+    // Consent for the identity-envelope provider. Default: false.
+    std::function<bool()> isConsentLiveramp;
     // The identifier getters are done. Default: true.
     std::function<bool()> isGettersDone;
     // The advertising id when consent allows it and it is valid, else "". Default: the identifier

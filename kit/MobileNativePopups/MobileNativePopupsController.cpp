@@ -151,7 +151,7 @@ void MobileNativePopupsController::EnqueueMessage(std::function<void()> action) 
         _msgQueue.push_back(std::move(action));
         return;
     }
-    const double now = Engine::Time::GameTime();
+    const double now = Engine::Time::UnscaledTime();
     if (now - timeShow > TIME_DELAY) {
         isShowingNow_ = true;
         timeShow = now;
@@ -162,32 +162,33 @@ void MobileNativePopupsController::EnqueueMessage(std::function<void()> action) 
 }
 
 void MobileNativePopupsController::_OnHide() {
-    timeShow = Engine::Time::GameTime();
+    timeShow = Engine::Time::UnscaledTime();
     Coroutines::ActionDelayed(
         [this] {
             isShowingNow_ = false;
             CheckMessageQueue();
         },
-        TIME_DELAY);
+        TIME_DELAY, Engine::Clock::Unscaled);
 }
 
 void MobileNativePopupsController::CheckMessageQueue() {
     if (isShowingNow_) {
         Log("Popup is showing now");
-        Coroutines::ActionDelayed([this] { CheckMessageQueue(); }, TIME_DELAY);
+        Coroutines::ActionDelayed([this] { CheckMessageQueue(); }, TIME_DELAY, Engine::Clock::Unscaled);
         return;
     }
-    const double sinceShow = Engine::Time::GameTime() - timeShow;
+    const double sinceShow = Engine::Time::UnscaledTime() - timeShow;
     if (sinceShow <= TIME_DELAY) {
         Log("Throttle");
-        Coroutines::ActionDelayed([this] { CheckMessageQueue(); }, static_cast<float>(sinceShow + 0.1));
+        Coroutines::ActionDelayed([this] { CheckMessageQueue(); }, static_cast<float>(sinceShow + 0.1),
+                                  Engine::Clock::Unscaled);
         return;
     }
     if (_msgQueue.empty()) return;
     auto action = std::move(_msgQueue.front());
     _msgQueue.pop_front();
     isShowingNow_ = true;
-    timeShow = Engine::Time::GameTime();
+    timeShow = Engine::Time::UnscaledTime();
     action();
 }
 

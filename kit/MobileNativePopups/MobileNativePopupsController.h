@@ -21,7 +21,9 @@ struct KitStateAccess;
 
 // Shows the platform's native dialogs one at a time. A request made while a scene loads waits
 // for the load to finish; one made while a dialog is on screen, or within TIME_DELAY seconds of
-// game time of the last show or hide, waits in a first-in first-out queue. Callbacks run on the
+// unscaled time of the last show or hide, waits in a first-in first-out queue. The gap runs in
+// unscaled time because the platform's dialogs are no part of the game: a dialog asked for while
+// the game's clock stands still (the main menu holds it at 0) must still come up. Callbacks run on the
 // main thread after the user's answer, exactly once per dialog; a request is never dropped.
 class MobileNativePopupsController final : public SingletonMonoless<MobileNativePopupsController> {
     friend struct OvKit::KitStateAccess;
@@ -33,7 +35,7 @@ public:
         std::function<void()> action;
     };
 
-    // Seconds of game time kept between dialogs.
+    // Seconds of unscaled time kept between dialogs.
     static constexpr float TIME_DELAY = 0.3f;
     // A dialog of this service is on screen (or closed less than TIME_DELAY ago).
     static bool isShowingNow() { return isShowingNow_; }
@@ -83,7 +85,7 @@ private:
     std::unique_ptr<ConditionWaitActionQueue> queue;
     int prevSceneCount = 1;
     int sceneCount = 1;
-    // Seconds of game time.
+    // Seconds of unscaled time.
     double timeShow = -1000.0;
     bool isLoad = false;
     bool subscribed_ = false;

@@ -10,11 +10,13 @@
 #include "kit/GDPRConsent/UserConsentController.h"
 #include "kit/IosCompabilty/IosCompabilityController.h"
 #include "kit/KindralApi/KindralApi.h"
+#include "kit/LiveRampController/LiveRampController.h"
 #include "kit/MobileNativePopups/MobileNativePopupsController.h"
 #include "kit/NoInternetPopup/NoInternetChecker.h"
 #include "kit/PushController/PushController.h"
 #include "kit/RateUsPopup/RateUsPopupController.h"
 #include "kit/ScoreStatsSender/NetworkStatsSender.h"
+#include "kit/UnifiedId/UnifiedIdController.h"
 #include "kit/UserIdController/UserIdController.h"
 #include "kit/VPN_Checker/VpnCheckerController.h"
 
@@ -40,6 +42,8 @@ std::vector<ServiceType> AppInit::GetTypesInit() {
         {"NoInternetChecker", &NoInternetChecker::InitializeService},
         {"PushController", &PushController::InitializeService},
         {"VpnCheckerController", &VpnCheckerController::InitializeService},
+        {"UnifiedIdController", &UnifiedId::UnifiedIdController::InitializeService},
+        {"LiveRampController", &LiveRamp::LiveRampController::InitializeService},
         {"UserConsentController", &UserConsentController::InitializeService},
         {"FirebaseInitializer", &FirebaseServices::FirebaseInitializer::InitializeService},
         {"FirebaseMessagingController", &FirebaseServices::FirebaseMessagingController::InitializeService},

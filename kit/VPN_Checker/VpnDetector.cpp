@@ -36,14 +36,14 @@ const std::vector<std::string>& VpnDetector::Markers() {
 
 void VpnDetector::SetInterfaceSource(InterfaceSource source) {
     Source() = std::move(source);
-    cachedTimestamp.reset();
+    cachedFrame.reset();
     cachedVpnFound = false;
     foundVpnInterfaceName_.clear();
 }
 
 bool VpnDetector::IsVpnDetected() {
-    const double now = Engine::Time::GameTime();
-    if (cachedTimestamp && *cachedTimestamp == now) return cachedVpnFound;
+    const std::int64_t now = Engine::Time::FrameCount();
+    if (cachedFrame && *cachedFrame == now) return cachedVpnFound;
     foundVpnInterfaceName_.clear();
     const std::vector<Engine::NetworkInterface> interfaces = Source() ? Source()() : Engine::Network::Interfaces();
     for (const Engine::NetworkInterface& i : interfaces) {
@@ -53,13 +53,13 @@ bool VpnDetector::IsVpnDetected() {
             if (name.find(marker) == std::string::npos) continue;
             Log("Vpn interface " + i.name + " FOUND!");
             foundVpnInterfaceName_ = i.name;
-            cachedTimestamp = now;
+            cachedFrame = now;
             cachedVpnFound = true;
             return true;
         }
     }
     Log("There is no vpn network interface.");
-    cachedTimestamp = now;
+    cachedFrame = now;
     cachedVpnFound = false;
     return false;
 }

@@ -67,12 +67,12 @@ std::string IsoUtc(std::chrono::system_clock::time_point at) {
     return text;
 }
 
-Json TokenAnswer(const std::string& token) {
-    const auto now = std::chrono::system_clock::now();
+Json TokenAnswer(const std::string& token, const RewardsPlatformRoutes::Options& o) {
+    const auto issued = o.tokenIssuedAt.value_or(std::chrono::system_clock::now());
     return Json{{"advertisingToken", token},
-                {"identityExpires", IsoUtc(now + std::chrono::hours(1))},
-                {"refreshExpires", IsoUtc(now + std::chrono::hours(2))},
-                {"refreshFrom", IsoUtc(now)}};
+                {"identityExpires", IsoUtc(issued + std::chrono::seconds(o.tokenIdentitySeconds))},
+                {"refreshExpires", IsoUtc(issued + std::chrono::seconds(o.tokenRefreshSeconds))},
+                {"refreshFrom", IsoUtc(issued)}};
 }
 
 Json AnswerFor(const std::string& path, const ServerRequest& request, const RewardsPlatformRoutes::Options& o) {
@@ -87,8 +87,8 @@ Json AnswerFor(const std::string& path, const ServerRequest& request, const Rewa
                     {"lft", o.lft}};
     }
     if (path == "unifiedid/status") return Json{{"shouldUseUnifiedId", o.shouldUseUnifiedId}};
-    if (path == "unifiedid/token") return TokenAnswer("local-uid2-token");
-    if (path == "unifiedid/refresh") return TokenAnswer("local-uid2-token-refreshed");
+    if (path == "unifiedid/token") return TokenAnswer("local-uid2-token", o);
+    if (path == "unifiedid/refresh") return TokenAnswer("local-uid2-token-refreshed", o);
     if (path == "rampid/status") return Json{{"shouldUseRampId", o.shouldUseRampId}};
     if (path == "rampid/emailHash") {
         // The hashes of "player@ricolith.test".

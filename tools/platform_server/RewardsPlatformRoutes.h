@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,12 @@ public:
         std::shared_ptr<ScoreSignatureCheck> scoreSignatures;
         bool showEarlyInterstitial = false;
         bool shouldUseUnifiedId = false;
+        // The stamps of the Unified ID 2.0 token and refresh answers: refreshFrom is the moment of
+        // issue (the server's clock when unset), identityExpires and refreshExpires come that many
+        // seconds after it.
+        std::optional<std::chrono::system_clock::time_point> tokenIssuedAt;
+        int tokenIdentitySeconds = 3600;
+        int tokenRefreshSeconds = 7200;
         bool shouldUseRampId = false;
         std::string boosterParameters = "30,300";
     };

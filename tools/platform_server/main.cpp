@@ -34,6 +34,10 @@ void PrintHelp() {
         "                  script one rewards platform path (for example GET:android/status=status:500x3):\n"
         "                  ok, status:CODE, hang:SECONDS, broken, garbage or body:TEXT; all but ok and\n"
         "                  body may end in xN to apply to the next N requests only; may be repeated\n"
+        "  --unified-id IDENTITY:REFRESH\n"
+        "                  unifiedid/status answers that the user should use Unified ID 2.0, and its\n"
+        "                  tokens expire IDENTITY seconds and may be refreshed for REFRESH seconds after issue\n"
+        "  --ramp-id       rampid/status answers that the user should use the identity envelope\n"
         "  The rewards platform's API is served at the root; its Basic-authorised paths check the pair\n"
         "  in RICOLITH_PLATFORM_BASIC_AUTH (user:password) when set, else any well-formed pair.\n"
         "  A key hand-over (post/game-key) registers the player's public key; a score report that does\n"
@@ -65,8 +69,8 @@ bool ScriptConfigMode(Tools::PlatformServer& server, const std::string& mode) {
 
 // The rewards platform's paths, each scripted by its --route-mode; false (after a message) on a
 // mode that does not parse.
-bool InstallRewardsPlatform(Tools::PlatformServer& server, const std::vector<std::string>& routeModes) {
-    Tools::RewardsPlatformRoutes::Options options;
+bool InstallRewardsPlatform(Tools::PlatformServer& server, const std::vector<std::string>& routeModes,
+                            Tools::RewardsPlatformRoutes::Options options) {
     if (const char* pair = std::getenv("RICOLITH_PLATFORM_BASIC_AUTH"); pair && *pair) {
         const std::string text = pair;
         const auto colon = text.find(':');
@@ -93,6 +97,24 @@ bool InstallRewardsPlatform(Tools::PlatformServer& server, const std::vector<std
     return true;
 }
 
+// "IDENTITY:REFRESH", two whole numbers of seconds from 1 to a year, the first not above the second.
+bool ParseTokenLifetimes(const std::string& text, Tools::RewardsPlatformRoutes::Options& options) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    char* end = nullptr;
+    const long identity = std::strtol(text.substr(0, colon).c_str(), &end, 10);
+    if (colon == 0 || *end != '\0') return false;
+    const std::string second = text.substr(colon + 1);
+    const long refresh = std::strtol(second.c_str(), &end, 10);
+    if (second.empty() || *end != '\0') return false;
+    constexpr long year = 366L * 24 * 3600;
+    if (identity < 1 || refresh < identity || refresh > year) return false;
+    options.shouldUseUnifiedId = true;
+    options.tokenIdentitySeconds = static_cast<int>(identity);
+    options.tokenRefreshSeconds = static_cast<int>(refresh);
+    return true;
+}
+
 bool ParsePort(const std::string& text, int& port) {
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
@@ -111,6 +133,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> routeModes;
     std::string gdprMode = "ok";
     std::string californiaMode = "ok";
+    Tools::RewardsPlatformRoutes::Options platformOptions;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -130,6 +153,13 @@ int main(int argc, char** argv) {
             configMode = argv[++i];
         } else if (arg == "--route-mode" && hasValue) {
             routeModes.emplace_back(argv[++i]);
+        } else if (arg == "--unified-id" && hasValue) {
+            if (!ParseTokenLifetimes(argv[++i], platformOptions)) {
+                std::fprintf(stderr, "ricolith-platform-server: --unified-id takes IDENTITY:REFRESH seconds (1 <= IDENTITY <= REFRESH)\n");
+                return 2;
+            }
+        } else if (arg == "--ramp-id") {
+            platformOptions.shouldUseRampId = true;
         } else if (arg == "--gdpr-mode" && hasValue) {
             gdprMode = argv[++i];
         } else if (arg == "--california-mode" && hasValue) {
@@ -160,7 +190,7 @@ int main(int argc, char** argv) {
                       : Tools::ServerAnswer::Status(503, "config file unreadable");
         });
     }
-    if (!InstallRewardsPlatform(server, routeModes)) return 2;
+    if (!InstallRewardsPlatform(server, routeModes, std::move(platformOptions))) return 2;
     // The consent routes come last: they take over the rewards platform's GDPR path with their modes.
     Tools::ConsentRoutes::Install(server);
     if (!Tools::ConsentRoutes::Script(server, Tools::ConsentRoutes::GDPR_PATH, "useGdpr", gdprMode) ||

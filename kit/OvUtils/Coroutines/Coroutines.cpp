@@ -15,17 +15,23 @@ void Coroutines::StopCoroutine(Engine::RoutineHandle routine) {
     if (MonoBehaviourEvents* relay = MonoBehaviourEvents::instance()) relay->StopRoutine(routine);
 }
 
-void Coroutines::ActionDelayed(std::function<void()> action) { StartCoroutine(Waiting(std::move(action), 0.0f)); }
+void Coroutines::ActionDelayed(std::function<void()> action) {
+    StartCoroutine(Waiting(std::move(action), 0.0f, Engine::Clock::Game));
+}
 
 void Coroutines::ActionDelayed(std::function<void()> action, float delay) {
-    StartCoroutine(Waiting(std::move(action), delay));
+    StartCoroutine(Waiting(std::move(action), delay, Engine::Clock::Game));
+}
+
+void Coroutines::ActionDelayed(std::function<void()> action, float delay, Engine::Clock clock) {
+    StartCoroutine(Waiting(std::move(action), delay, clock));
 }
 
 Engine::GameObject* Coroutines::Helper() { return HelperMono::GameObject(); }
 
-Engine::Routine Coroutines::Waiting(std::function<void()> action, float delay) {
+Engine::Routine Coroutines::Waiting(std::function<void()> action, float delay, Engine::Clock clock) {
     if (delay == 0.0f) co_await Engine::NextFrame{};
-    else co_await Engine::WaitForSeconds{delay, Engine::Clock::Game};  // a negative wait is already over
+    else co_await Engine::WaitForSeconds{delay, clock};  // a negative wait is already over
     if (action) action();
 }
 

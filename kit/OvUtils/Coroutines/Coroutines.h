@@ -21,6 +21,8 @@ public:
     static void ActionDelayed(std::function<void()> action);
     // After delay seconds of game time; exactly 0 (or less) means the next frame.
     static void ActionDelayed(std::function<void()> action, float delay);
+    // After delay seconds on the named clock; exactly 0 (or less) means the next frame.
+    static void ActionDelayed(std::function<void()> action, float delay, Engine::Clock clock);
     static Engine::GameObject* Helper();
 
     // A start/stop-guarded wrapper of one routine. Nothing in the kit uses it.
@@ -40,7 +42,7 @@ public:
     };
 
 private:
-    static Engine::Routine Waiting(std::function<void()> action, float delay);
+    static Engine::Routine Waiting(std::function<void()> action, float delay, Engine::Clock clock);
 };
 
 }  // namespace OvKit

@@ -16,7 +16,7 @@ struct RecordingOpener final : Engine::IUrlOpener {
     std::vector<std::string> opened;
 };
 
-TEST(Application, OpenURLHandsOnlyHttpAndHttpsAddressesToTheOpener) {
+TEST(Application, OpenURLHandsOnlyHttpHttpsAndMailtoAddressesToTheOpener) {
     struct Case {
         std::string url;
         bool opened;
@@ -36,6 +36,12 @@ TEST(Application, OpenURLHandsOnlyHttpAndHttpsAddressesToTheOpener) {
         {"http:/example.org/", false},
         {"https://", false},
         {"https:///path", false},
+        {"mailto:support@kindral.example?subject=User%20Support&body=ID%3A%20", true},
+        {"MAILTO:support@kindral.example", true},
+        {"mailto:", false},
+        {"mailto:?subject=x", false},
+        {"mailto:-o/etc/passwd", false},
+        {"mailto:support@kindral.example?subject=a b", false},
         // The opener must never read an address as an option or as two.
         {"--help", false},
         {"-h https://example.org/", false},

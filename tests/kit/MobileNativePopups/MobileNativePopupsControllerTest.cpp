@@ -106,19 +106,20 @@ TEST_F(MobileNativePopupsTest, ARequestJustAfterAQueuedDialogOpenedWaitsForItsCl
     EXPECT_GE(shown - closed, 0.3 - 1e-6);
 }
 
-TEST_F(MobileNativePopupsTest, ADialogClosedWhileTheClockIsStoppedHoldsTheQueue) {
+TEST_F(MobileNativePopupsTest, ADialogClosedWhileTheClockIsStoppedStillReleasesTheQueueAfterTheGap) {
     Message("a");
     Message("b");
     Engine::Time::SetTimeScale(0.0f);
     Overlay().Press(0);
-    engine.StepSeconds(5.0);
-    EXPECT_TRUE(MobileNativePopupsController::isShowingNow());
+    engine.Step();
+    EXPECT_EQ(OnScreen(), "") << "the gap is kept with the clock stopped too";
+    engine.StepSeconds(0.5);
+    EXPECT_EQ(OnScreen(), "b") << "the gap runs in unscaled time";
+    Overlay().Press(0);
     Message("c");
-    EXPECT_EQ(OnScreen(), "");
-    EXPECT_EQ(Popups().QueuedCount(), 2u);
+    engine.StepSeconds(0.5);
+    EXPECT_EQ(OnScreen(), "c");
     Engine::Time::SetTimeScale(1.0f);
-    StepUntilShown(2.0);
-    EXPECT_EQ(OnScreen(), "b");
 }
 
 TEST_F(MobileNativePopupsTest, EveryKindRoutesItsAnswersAndReleasesTheQueue) {

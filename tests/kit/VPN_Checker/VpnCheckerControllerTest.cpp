@@ -17,19 +17,7 @@
 #include "kit/VPN_Checker/VpnDetector.h"
 #include "platform/AppServices/Analytics.h"
 #include "tests/kit/KindralApi/RewardsPlatformFixture.h"
-
-namespace OvKit {
-
-struct VpnCheckerControllerTestAccess {
-    static void Destroy() {
-        VpnCheckerController* controller = VpnCheckerController::instance();
-        if (!controller) return;
-        controller->Dispose();
-        delete controller;
-    }
-};
-
-}  // namespace OvKit
+#include "tests/kit/VPN_Checker/VpnCheckerControllerTestAccess.h"
 
 namespace {
 

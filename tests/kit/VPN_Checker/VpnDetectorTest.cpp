@@ -78,7 +78,7 @@ TEST_F(VpnDetectorTest, TheFirstMatchingInterfaceInTheSystemsOrderIsNamed) {
     EXPECT_EQ(VpnDetector::FoundVpnInterfaceName(), "wg-tun");
 }
 
-TEST_F(VpnDetectorTest, OneScanServesAReadingOfTheGameClock) {
+TEST_F(VpnDetectorTest, OneScanServesAFrameAndAStoppedClockDoesNotKeepIt) {
     interfaces = {Interface("eth0", State::Up, true, {"192.168.1.20"})};
     engine.Step();
     EXPECT_FALSE(VpnDetector::IsVpnDetected());
@@ -86,15 +86,18 @@ TEST_F(VpnDetectorTest, OneScanServesAReadingOfTheGameClock) {
     EXPECT_FALSE(VpnDetector::IsVpnDetected()) << "the same frame reuses the scan";
     EXPECT_EQ(scans, 1);
 
+    // With the clock stopped (the main menu under the blocking overlay) a closed tunnel must
+    // still be seen at the next frame.
     Engine::Time::SetTimeScale(0.0f);
-    engine.StepFrames(5);
-    EXPECT_FALSE(VpnDetector::IsVpnDetected()) << "a stopped clock keeps the scan";
-    EXPECT_EQ(scans, 1);
-
-    Engine::Time::SetTimeScale(1.0f);
     engine.Step();
     EXPECT_TRUE(VpnDetector::IsVpnDetected());
     EXPECT_EQ(scans, 2);
+    interfaces.pop_back();
+    engine.Step();
+    EXPECT_FALSE(VpnDetector::IsVpnDetected());
+    EXPECT_FALSE(VpnDetector::IsVpnDetected());
+    EXPECT_EQ(scans, 3);
+    Engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(VpnDetectorTest, TheVeryFirstAskScansEvenAtGameTimeZero) {

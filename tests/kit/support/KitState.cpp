@@ -11,6 +11,7 @@
 #include "kit/FirebaseMessagingController/FirebaseMessagingController.h"
 #include "kit/FirebaseRemoteConfigController/FirebaseRemoteConfigController.h"
 #include "kit/IosCompabilty/IosCompabilityController.h"
+#include "kit/LiveRampController/LiveRampController.h"
 #include "kit/Localizator/LanguageController.h"
 #include "kit/Localizator/LocalizationController.h"
 #include "kit/MobileNativePopups/MobileNativePopupsController.h"
@@ -25,7 +26,14 @@
 #include "kit/RateUsPopup/InappReviewsController.h"
 #include "kit/RateUsPopup/RateUsPopupController.h"
 #include "kit/ScoreStatsSender/NetworkStatsSender.h"
+#include "kit/UnifiedId/UnifiedIdController.h"
 #include "kit/UserIdController/UserIdController.h"
+#include "platform/AdNetworkIds/EnvelopeNetwork.h"
+#include "platform/AdNetworkIds/ExternalIdsNetwork.h"
+#include "platform/AdNetworkIds/IdentifierRecord.h"
+#include "platform/AdNetworkIds/MediationExtras.h"
+#include "platform/AdNetworkIds/UnifiedIdsNetwork.h"
+#include "platform/IdentityEnvelope/EnvelopeManager.h"
 #include "sdk/RemoteConfig/RemoteConfigSource.h"
 
 namespace OvKit {
@@ -54,6 +62,8 @@ struct KitStateAccess {
         Dispose<IosCompabilityController>();
         Dispose<NoInternetChecker>();
         Dispose<PushController>();
+        Dispose<UnifiedId::UnifiedIdController>();
+        Dispose<LiveRamp::LiveRampController>();
         Dispose<FirebaseServices::FirebaseInitializer>();
         Dispose<FirebaseServices::FirebaseMessagingController>();
         Dispose<AdNetworks::EarlyInters>();
@@ -94,6 +104,14 @@ struct KitStateAccess {
         OvWebRequest::authName.clear();
         OvWebRequest::authPass.clear();
         PlayerPrefsManagerCached::_cacheBools().clear();
+
+        Platform::AdNetworkIds::IdentifierRecord::Clear();
+        Platform::AdNetworkIds::MediationExtras::Connect(nullptr);
+        Platform::AdNetworkIds::EnvelopeNetwork::Reset();
+        Platform::AdNetworkIds::UnifiedIdsNetwork::Reset();
+        Platform::AdNetworkIds::ExternalIdsNetwork::Reset();
+        Platform::IdentityEnvelope::EnvelopeManager::UseService(nullptr);
+        Platform::IdentityEnvelope::EnvelopeManager::SetLogging(true);
 
         ConfigScriptableContainer::ResetLoadedConfig();
         ConfigScriptable::ResetLoadedConfig();

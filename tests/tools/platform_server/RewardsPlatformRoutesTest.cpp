@@ -250,3 +250,26 @@ TEST(RewardsPlatformRoutes, TheServedConfigurationPointsTheGameAtThisServerUnles
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RewardsPlatformRoutesTest, TokenAnswersCarryTheStampsOfTheirOptions) {
+    RewardsPlatformRoutes::Options options;
+    options.credentials = std::make_pair("svc-user", "svc-pass");
+    options.checkScoreSignatures = false;
+    options.tokenIssuedAt = std::chrono::system_clock::from_time_t(1772359200);  // 2026-03-01 10:00 UTC
+    options.tokenIdentitySeconds = 1800;
+    options.tokenRefreshSeconds = 5400;
+    RewardsPlatformRoutes::Install(server_, options);
+    for (const char* path : {"unifiedid/token", "unifiedid/refresh"}) {
+        SCOPED_TRACE(path);
+        const HttpResponse response = Send(WellFormed(*RewardsPlatformRoutes::Find("GET", path)));
+        ASSERT_EQ(response.status, 200);
+        const auto body = nlohmann::json::parse(response.body);
+        EXPECT_EQ(body["refreshFrom"], "2026-03-01T10:00:00Z");
+        EXPECT_EQ(body["identityExpires"], "2026-03-01T10:30:00Z");
+        EXPECT_EQ(body["refreshExpires"], "2026-03-01T11:30:00Z");
+    }
+}
+
+}  // namespace

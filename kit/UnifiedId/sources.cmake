@@ -1,0 +1,1 @@
+target_sources(kit PRIVATE ${MODULE_DIR}/UnifiedIdController.cpp)

@@ -1,0 +1,4 @@
+target_sources(platform PRIVATE
+  ${MODULE_DIR}/DesktopEnvelopeService.cpp
+  ${MODULE_DIR}/EnvelopeManager.cpp
+  ${MODULE_DIR}/ScriptedEnvelopeService.cpp)
