@@ -101,10 +101,11 @@ bool InstallRewardsPlatform(Tools::PlatformServer& server, const std::vector<std
 bool ParseTokenLifetimes(const std::string& text, Tools::RewardsPlatformRoutes::Options& options) {
     const auto colon = text.find(':');
     if (colon == std::string::npos) return false;
-    char* end = nullptr;
-    const long identity = std::strtol(text.substr(0, colon).c_str(), &end, 10);
-    if (colon == 0 || *end != '\0') return false;
+    const std::string first = text.substr(0, colon);
     const std::string second = text.substr(colon + 1);
+    char* end = nullptr;
+    const long identity = std::strtol(first.c_str(), &end, 10);
+    if (first.empty() || *end != '\0') return false;
     const long refresh = std::strtol(second.c_str(), &end, 10);
     if (second.empty() || *end != '\0') return false;
     constexpr long year = 366L * 24 * 3600;
