@@ -11,6 +11,9 @@
 #include "kit/AdNetworksManager/EarlyInters.h"
 #include "rewards/Base/Animations/KR_Ui_BlockAnimation.h"
 #include "rewards/CoinBooster/PopUp/KR_BoosterPopUp.h"
+#include "rewards/CoinBooster/PopUp/KR_PopUpDescription.h"
+#include "rewards/CoinBooster/Views/Implementations/KR_UiAnim_AlphaFade.h"
+#include "rewards/CoinBooster/Views/Implementations/K_UiAnim_UpArrow.h"
 #include "rewards/CoinBooster/Views/KR_BoosterViewsUpdater.h"
 #include "tests/kit/support/KitState.h"
 #include "tests/rewards/support/AddOnScene.h"
@@ -285,6 +288,92 @@ TEST_F(KR_CoinBoosterTest, ARewardedRequestThatIsNeverAnsweredStopsHoldingTheLog
     engine.StepSeconds(2.0);
     EXPECT_FALSE(PopUp().IsShowingAds);
     EXPECT_TRUE(LogoOpen());
+}
+
+}  // namespace
+
+namespace {
+
+using Kindral::KR_PopUpDescription;
+using Kindral::Animations::KR_UiAnim_AlphaFade;
+using Quillane::Scripts::AddOns::PopUp::Views::Implementations::K_UiAnim_UpArrow;
+
+TEST_F(KR_CoinBoosterTest, EachStateChangeIsLoggedOnceAndPushedToTheViewsThatPlayInIt) {
+    Testing::LogCapture log;
+    Build();
+    Engine::RectTransform& arrowRect = Testing::AddOnScene::Rect(engine.Scene(), "Arrow", nullptr);
+    arrowRect.gameObject().SetActive(false);
+    auto& arrow = arrowRect.gameObject().AddComponent<K_UiAnim_UpArrow>();
+    arrow._arrow = &arrowRect;
+    arrow._validStates = {BoosterState::Enabled, BoosterState::Expiring};
+    Engine::RectTransform& fadeRect = Testing::AddOnScene::Rect(engine.Scene(), "Fade", nullptr);
+    fadeRect.gameObject().SetActive(false);
+    auto& fade = fadeRect.gameObject().AddComponent<KR_UiAnim_AlphaFade>();
+    fade._panelCanvas = &fadeRect.gameObject().AddComponent<Engine::CanvasGroup>();
+    fade._validStates = {BoosterState::Enabled};
+    arrowRect.gameObject().SetActive(true);
+    fadeRect.gameObject().SetActive(true);
+    engine.Step();
+    EXPECT_FALSE(arrow.IsPlaying());
+    EXPECT_FALSE(fade.IsPlaying()) << "the fade plays in Disabled only, whatever its list holds";
+
+    BuyBooster();
+    EXPECT_TRUE(arrow.IsPlaying());
+    EXPECT_FALSE(fade.IsPlaying());
+    const float startY = arrowRect.LocalPosition().y;
+    engine.StepSeconds(0.75);
+    EXPECT_NEAR(arrowRect.LocalPosition().y, startY + 5.0f, 0.5f) << "10 units up over 1.5 s";
+
+    // A view enabled while the booster runs plays at once.
+    Engine::RectTransform& lateRect = Testing::AddOnScene::Rect(engine.Scene(), "LateArrow", nullptr);
+    lateRect.gameObject().SetActive(false);
+    auto& late = lateRect.gameObject().AddComponent<K_UiAnim_UpArrow>();
+    late._arrow = &lateRect;
+    late._validStates = {BoosterState::Enabled};
+    lateRect.gameObject().SetActive(true);
+    EXPECT_TRUE(late.IsPlaying());
+
+    engine.StepSeconds(300.0);
+    EXPECT_EQ(State(), BoosterState::Disabled);
+    EXPECT_FALSE(arrow.IsPlaying());
+    EXPECT_FLOAT_EQ(arrowRect.LocalPosition().y, startY) << "back where it started";
+    EXPECT_TRUE(fade.IsPlaying());
+    for (const char* state : {"NeverSeen", "Enabled", "Expiring"})
+        EXPECT_EQ(log.Count("--Experiments-- BoosterState: " + std::string(state)), 1) << state;
+    EXPECT_EQ(log.Count("--Experiments-- BoosterState: Disabled"), 2) << "after the first opening and after expiry";
+}
+
+TEST_F(KR_CoinBoosterTest, TheOfferSaysTheBoostersLengthInWholeMinutes) {
+    const struct {
+        const char* answer;
+        const char* text;
+    } cases[] = {{R"({"parameters":"30,90"})", "BOOST YOUR EARNINGS\nFOR 1 MINUTES"},
+                 {R"({"parameters":"30,59"})", "BOOST YOUR EARNINGS\nFOR 0 MINUTES"},
+                 {On30And300, "BOOST YOUR EARNINGS\nFOR 5 MINUTES"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Build(c.answer);
+        Engine::RectTransform& rect = Testing::AddOnScene::Rect(engine.Scene(), "Description", nullptr);
+        rect.gameObject().SetActive(false);
+        auto& description = rect.gameObject().AddComponent<KR_PopUpDescription>();
+        description._descriptionText = &rect.gameObject().AddComponent<Engine::Text>();
+        rect.gameObject().SetActive(true);
+        EXPECT_EQ(description._descriptionText->GetText(), c.text);
+        Engine::Destroy(&rect.gameObject());
+        Engine::Destroy(&scene->logo->transform().Parent()->gameObject());
+        Engine::Destroy(scene->boosterObject);
+        engine.Step();
+        scene.reset();
+    }
+}
+
+TEST_F(KR_CoinBoosterTest, ADestroyedBoosterTakesItsConditionAndActionOffTheLogo) {
+    Build();
+    ASSERT_EQ(scene->logo->OpenConditionCount(), 1u);
+    Engine::Destroy(scene->boosterObject);
+    engine.Step();
+    EXPECT_EQ(scene->logo->OpenConditionCount(), 0u);
+    EXPECT_EQ(scene->logo->OnClickCount(), 0u);
 }
 
 }  // namespace

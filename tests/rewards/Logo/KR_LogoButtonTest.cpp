@@ -9,6 +9,9 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/ProceduralSprites.h"
+#include "engine/ui/Image.h"
+#include "rewards/Logo/Animations/KR_LogoAnimations.h"
 #include "rewards/Logo/Animations/KR_UI_LogoText.h"
 #include "rewards/Logo/KR_LogoPlacer.h"
 #include "tests/rewards/support/AddOnScene.h"
@@ -145,6 +148,46 @@ TEST_F(KR_LogoButtonTest, ABlinkStartsOnceHowEverOftenItIsAskedAndStopsBackAtFul
     engine.Step();
     EXPECT_EQ(text._canvas->Alpha(), 1.0f);
     EXPECT_EQ(Engine::Tween::ActiveCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using Kindral::KRLogo::KR_LogoAnimations;
+
+TEST(KR_LogoAnimations, APulseWithBothExplosionsStepsThroughEverySpriteAndEndsReset) {
+    Testing::EngineHarness engine;
+    Engine::RectTransform& logo = Testing::AddOnScene::Rect(engine.Scene(), "Logo", nullptr);
+    logo.gameObject().SetActive(false);
+    auto& pulse = logo.gameObject().AddComponent<KR_LogoAnimations>();
+    pulse._target = &logo;
+    Engine::RectTransform& circle = Testing::AddOnScene::Rect(engine.Scene(), "Circle", &logo);
+    pulse._circleLineAnimImage = &circle.gameObject().AddComponent<Engine::Image>();
+    for (int size : {8, 16, 32}) pulse._circleLineSprites.push_back(Engine::ProceduralSprites::Circle(size));
+    Engine::RectTransform& glow = Testing::AddOnScene::Rect(engine.Scene(), "Glow", &logo);
+    pulse._explosionCanvas = &glow.gameObject().AddComponent<Engine::CanvasGroup>();
+    logo.gameObject().SetActive(true);
+    EXPECT_FALSE(circle.gameObject().ActiveSelf()) << "reset when created";
+
+    pulse.TriggerMediumExplosion();
+    pulse.TriggerBigExplosion();
+    pulse.PlayBounce();
+    pulse.PlayBounce();  // ignored while a pulse plays
+    EXPECT_TRUE(pulse.IsPlayingPulse());
+    engine.StepSeconds(0.1);
+    EXPECT_LT(logo.LocalScale().x, 0.9f) << "phase one shrinks the logo";
+    EXPECT_FALSE(circle.gameObject().ActiveSelf());
+    engine.StepSeconds(0.1);
+    EXPECT_TRUE(circle.gameObject().ActiveSelf()) << "with a big explosion phase two waits only its 90 ms";
+    EXPECT_EQ(pulse._circleLineAnimImage->Sprite(), pulse._circleLineSprites[0]);
+    engine.StepSeconds(0.2);
+    EXPECT_EQ(pulse._circleLineAnimImage->Sprite(), pulse._circleLineSprites[1]) << "420 ms shared by three sprites";
+    engine.StepSeconds(0.3);
+    EXPECT_FALSE(pulse.IsPlayingPulse());
+    EXPECT_FALSE(circle.gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(logo.LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(pulse._explosionCanvas->Alpha(), 0.0f);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ class CanvasGroup;
 namespace Kindral::Animations {
 
 // A pulse of a group's alpha, _defaultAlpha to _targetAlpha and back, while no booster runs
-// (state Disabled only, whatever _validStates holds).
+// (state Disabled only, whatever _validStates holds). Stopping cancels every tween of the group's
+// object: keep other animated views off it.
 class KR_UiAnim_AlphaFade final : public KR_Abs_BoosterView {
 public:
     bool IsValid(BoosterState state) const override { return state == BoosterState::Disabled; }

@@ -10,6 +10,7 @@ class RectTransform;
 namespace Quillane::Scripts::AddOns::PopUp::Views::Implementations {
 
 // An arrow that bobs _moveDistance up and back, 1.5 s each way, while the state is valid.
+// Stopping cancels every tween of the arrow's object and puts it back where it started.
 class K_UiAnim_UpArrow final : public Kindral::KR_Abs_BoosterView {
 public:
     // Scene data.
