@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/GameAssets/GameAssets.h"
@@ -102,6 +104,38 @@ TEST(KindMetaBoosterHolder, DuringPlayTheOfferOpensByItselfAfterThirtySecondsOfE
     EXPECT_FALSE(kindMeta.PopUp().IsPopUpActive());
     game.StepSeconds(1.0);
     EXPECT_TRUE(kindMeta.PopUp().IsPopUpActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KindMetaBoosterHolder, ItTellsWhetherTheGameStandsAndADisabledHolderLeavesTheLogo) {
+    Testing::KindMetaGame kindMeta;
+    Testing::GameHarness& game = kindMeta.Game();
+    ASSERT_TRUE(kindMeta.WaitForBooster());
+    game.WaitUntilPlayable();
+    auto* holder = Engine::FindObjectOfType<KindMetaBoosterHolder>();
+    ASSERT_NE(holder, nullptr);
+    std::vector<bool> told;
+    holder->isGamePaused.AddListener([&](bool standing) { told.push_back(standing); });
+
+    UIManager& ui = Testing::Screens();
+    ui.Show<PauseGUI>(false);
+    game.Step();
+    ui.Hide<PauseGUI>();
+    game.Step();
+    game.Assets().gameOver->Raise();
+    game.Assets().newGameSessionStarted->Raise();
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true, false})) << "pause, continue, game over, new game";
+
+    EXPECT_EQ(kindMeta.Logo().OpenConditionCount(), 2u) << "the holder's and the booster's";
+    holder->gameObject().SetActive(false);
+    EXPECT_EQ(kindMeta.Logo().OpenConditionCount(), 1u);
+    told.clear();
+    ui.Show<PauseGUI>(false);
+    game.Step();
+    EXPECT_TRUE(told.empty());
 }
 
 }  // namespace
