@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/AdNetworksManager/EarlyInters.h"
+#include "platform/AppServices/Analytics.h"
 #include "rewards/Base/Animations/KR_Ui_BlockAnimation.h"
 #include "rewards/CoinBooster/PopUp/KR_BoosterPopUp.h"
 #include "rewards/CoinBooster/PopUp/KR_PopUpDescription.h"
@@ -33,6 +39,9 @@ constexpr const char* On30And300 = R"({"configurationId":"c","parameters":"30,30
 
 class KR_CoinBoosterTest : public ::testing::Test {
 protected:
+    KR_CoinBoosterTest() = default;
+    explicit KR_CoinBoosterTest(Testing::EngineHarness::Options options) : engine(std::move(options)) {}
+
     void SetUp() override {
         AdNetworksManager::InitializeService();
         EarlyInters::InitializeService();
@@ -374,6 +383,40 @@ TEST_F(KR_CoinBoosterTest, ADestroyedBoosterTakesItsConditionAndActionOffTheLogo
     engine.Step();
     EXPECT_EQ(scene->logo->OpenConditionCount(), 0u);
     EXPECT_EQ(scene->logo->OnClickCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+Testing::EngineHarness::Options WithDataFolder(const std::filesystem::path& folder) {
+    Testing::EngineHarness::Options options;
+    options.dataDir = folder;
+    return options;
+}
+
+// The app-services SDK keeps what it would send in the data folder.
+class KR_BoosterPopUpAnalyticsTest : public KR_CoinBoosterTest {
+protected:
+    KR_BoosterPopUpAnalyticsTest() : KR_CoinBoosterTest(WithDataFolder(folder.Path())) {}
+
+    static Testing::TempDir folder;
+};
+
+Testing::TempDir KR_BoosterPopUpAnalyticsTest::folder;
+
+TEST_F(KR_BoosterPopUpAnalyticsTest, AConfirmIsReportedWithTheExperimentsParameters) {
+    Build();
+    BuyBooster();
+    std::ifstream in(Platform::AppServices::Analytics::LogFile());
+    int clicks = 0;
+    for (std::string line; std::getline(in, line);) {
+        const auto record = nlohmann::json::parse(line, nullptr, false);
+        if (!record.is_object() || record.value("name", "") != "Booster_Clicked") continue;
+        ++clicks;
+        EXPECT_EQ(record["parameters"]["parameters"], "30,300");
+    }
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
