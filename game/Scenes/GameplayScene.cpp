@@ -22,6 +22,7 @@
 #include "game/Scenes/BoardTemplates.h"
 #include "game/Scenes/GameScenes.h"
 #include "game/Scenes/GameplayScreens.h"
+#include "game/Scenes/KindMetaAddOn.h"
 #include "game/Scenes/ScreenWidgets.h"
 #include "game/Scripts/AddOns/RC_StopBounceWhenComplete.h"
 #include "game/Scripts/Arrow.h"
@@ -407,6 +408,7 @@ void BuildGameplayScene(Scene& scene, const GameAssets& a) {
 
     b.ActivateAll();
     BuildGameplayScreens(scene, a);
+    BuildKindMetaAddOn(scene, a);
 }
 
 }  // namespace Ricolith

@@ -50,6 +50,7 @@
 #include "game/Scripts/ScreenScale/UIGameScreenAdjuster.h"
 #include "kit/GDPRConsent/UI/CPPAButton.h"
 #include "kit/GDPRConsent/UI/GDPRButton.h"
+#include "rewards/Logo/KR_LogoPlacer.h"
 
 namespace Ricolith {
 
@@ -122,6 +123,12 @@ UIEntity& BuildMainMenu(Scene& scene, Transform* parent, const GameAssets& a) {
     menu._skinSettings = a.skinSettings;
     menu._newGameSessionRequested = a.newGameSessionRequested;
     menu.isMainMenuActive = &Engine::Assets::Get<BoolVariable>("isMainMenuActive");
+
+    // The platform logo's place on this screen: the top-left corner, where the in-game header
+    // keeps it too.
+    RectTransform& logoPlace = W::Rect(scene, "KindralLogoPlace", &safe);
+    W::Place(logoPlace, {0.0f, 1.0f}, {0.0f, 0.5f}, {170.0f, -75.0f}, {150.0f, 100.0f});
+    logoPlace.gameObject().AddComponent<Kindral::KRLogo::KR_LogoPlacer>()._position = &logoPlace;
 
     Caption(scene, &safe, "RICOLITH", {0.5f, 0.78f}, {0.0f, 0.0f}, {1000.0f, 160.0f}, 132, P::Text);
     Caption(scene, &safe, "aim  -  bounce  -  break", {0.5f, 0.78f}, {0.0f, -110.0f}, {1000.0f, 60.0f}, 40, P::Muted,
@@ -240,6 +247,7 @@ UIEntity& BuildInGame(Scene& scene, Transform* parent, const GameAssets& a, Engi
         RectTransform& logoPlace = W::Rect(scene, "KindralLogoPlace", &header);
         W::Place(logoPlace, {0.0f, 0.5f}, {0.0f, 0.5f}, {170.0f, 0.0f}, {150.0f, 100.0f});
         header.gameObject().AddComponent<HeaderKindralLogoPlace>()._placementRect = &logoPlace;
+        logoPlace.gameObject().AddComponent<Kindral::KRLogo::KR_LogoPlacer>()._position = &logoPlace;
     }
 
     // Footer: sized by the fit to the space below the field, above the banner; its buttons

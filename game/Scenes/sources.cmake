@@ -1,1 +1,1 @@
-target_sources(game PRIVATE ${MODULE_DIR}/BoardTemplates.cpp ${MODULE_DIR}/GameScenes.cpp ${MODULE_DIR}/GameplayScene.cpp ${MODULE_DIR}/BootScene.cpp ${MODULE_DIR}/GameplayScreens.cpp ${MODULE_DIR}/ScreenWidgets.cpp)
+target_sources(game PRIVATE ${MODULE_DIR}/BoardTemplates.cpp ${MODULE_DIR}/GameScenes.cpp ${MODULE_DIR}/GameplayScene.cpp ${MODULE_DIR}/BootScene.cpp ${MODULE_DIR}/GameplayScreens.cpp ${MODULE_DIR}/KindMetaAddOn.cpp ${MODULE_DIR}/ScreenWidgets.cpp)

@@ -13,6 +13,7 @@ target_sources(game PRIVATE
   ${MODULE_DIR}/GameOverBound.cpp
   ${MODULE_DIR}/GraphicEffectsContainer.cpp
   ${MODULE_DIR}/HelpLine.cpp
+  ${MODULE_DIR}/KindMetaBoosterHolder.cpp
   ${MODULE_DIR}/HorizontalBonus.cpp
   ${MODULE_DIR}/LaserEffect.cpp
   ${MODULE_DIR}/PickupEntry.cpp

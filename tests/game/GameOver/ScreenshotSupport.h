@@ -17,9 +17,8 @@
 namespace Testing {
 
 // Draws the next frame with the software renderer, writes it under screenshots/ in the test's
-// build folder and checks that it shows more than a few colours, and that the screen on top is
-// laid out as a player needs it (LayoutChecks).
-inline void Shoot(GameHarness& game, const std::string& file) {
+// build folder and checks that it shows more than a few colours.
+inline void Picture(GameHarness& game, const std::string& file) {
     auto renderer = Engine::SdlRenderer::CreateSoftware(Engine::Screen::Width(), Engine::Screen::Height());
     ASSERT_NE(renderer, nullptr);
     Engine::RenderSystem& render = Engine::RenderSystem::Current();
@@ -35,6 +34,11 @@ inline void Shoot(GameHarness& game, const std::string& file) {
         colours.insert(rgba[i] | (rgba[i + 1] << 8) | (rgba[i + 2] << 16));
     EXPECT_GT(colours.size(), 20u) << file << " looks blank";
     render.SetRenderer(nullptr);
+}
+
+// A picture (see Picture) whose screen on top is laid out as a player needs it (LayoutChecks).
+inline void Shoot(GameHarness& game, const std::string& file) {
+    Picture(game, file);
     SCOPED_TRACE(file);
     LayoutChecks::ExpectOpenScreenLaidOut();
 }

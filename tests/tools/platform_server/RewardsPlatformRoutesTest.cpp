@@ -239,6 +239,18 @@ TEST_F(RewardsPlatformRoutesTest, ScriptModesAnswerForTheirCountThenTheRouteAnsw
         EXPECT_FALSE(RewardsPlatformRoutes::ScriptMode(server_, "GET", "/rampid/status", bad)) << bad;
 }
 
+TEST_F(RewardsPlatformRoutesTest, TheCoinBoosterAnswerIsThirtyAndThreeHundredUnlessScripted) {
+    const std::string path = "/android/coins-booster-configuration?packageId=p&gameVersion=1&userId=u";
+    const std::vector<std::pair<std::string, std::string>> auth = {{"Authorization", GoodAuth()}};
+    EXPECT_EQ(nlohmann::json::parse(Get(path, auth).body)["parameters"], "30,300");
+    ASSERT_TRUE(RewardsPlatformRoutes::ScriptMode(server_, "GET", "/android/coins-booster-configuration",
+                                                  "body:{\"parameters\":\"30,,300\"}"));
+    EXPECT_EQ(nlohmann::json::parse(Get(path, auth).body)["parameters"], "30,,300");
+    server_.ClearAllScripts();
+    ASSERT_TRUE(RewardsPlatformRoutes::ScriptMode(server_, "GET", "/android/coins-booster-configuration", "status:404"));
+    EXPECT_EQ(Get(path, auth).status, 404);
+}
+
 TEST(RewardsPlatformRoutes, TheServedConfigurationPointsTheGameAtThisServerUnlessItSaysOtherwise) {
     const auto added = nlohmann::json::parse(RewardsPlatformRoutes::WithApiBaseUrl(R"({"a":"1"})", "http://127.0.0.1:9"));
     EXPECT_EQ(added["kr_api_base_url"], "http://127.0.0.1:9");
