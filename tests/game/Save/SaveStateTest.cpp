@@ -310,13 +310,21 @@ TEST(SaveStateController, AGameKilledAtAnyMomentComesBackAsItsLastCompletedTurnL
     const int runs = runsText ? std::max(1, std::atoi(runsText)) : 4;
     Testing::TempDir dir;
     const std::filesystem::path started = dir.Path() / "started";
+    const std::filesystem::path played = dir.Path() / "played";
     std::mt19937 random(1306);
-    // Real milliseconds before the kill: some starts die while restoring, most while playing.
+    // Real milliseconds before the kill. Every third start dies at a moment counted from its launch
+    // (often while restoring); the others once they are playing, and the first once it has
+    // completed a turn, so that a loaded machine still leaves a game in progress behind.
     std::uniform_int_distribution<int> delay(50, 1500);
+    const auto waitFor = [](const std::filesystem::path& file) {
+        for (int tries = 0; tries < 3000 && !std::filesystem::exists(file); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
     int restores = 0;
     int failures = 0;
     for (int run = 0; run < runs && failures == 0; ++run) {
         std::filesystem::remove(started);
+        std::filesystem::remove(played);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -336,9 +344,15 @@ TEST(SaveStateController, AGameKilledAtAnyMomentComesBackAsItsLastCompletedTurnL
             }
             std::ofstream(started) << (record ? "restored" : "new");
             std::mt19937 turns(static_cast<std::uint32_t>(run));
-            for (;;)
+            for (;;) {
                 if (!SaveTesting::PlayTurns(game, turns, 1)) _exit(2);
+                if (!std::filesystem::exists(played)) std::ofstream(played) << "turn";
+            }
         }
+        if (run == 0)
+            waitFor(played);
+        else if (run % 3 != 2)
+            waitFor(started);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
         ::kill(child, SIGKILL);
         int status = 0;
