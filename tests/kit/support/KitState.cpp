@@ -3,6 +3,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Clocks.h"
 #include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "kit/AdNetworksManager/AdsIntervals/AdsIntervals.h"
+#include "kit/AdNetworksManager/AdsIntervals/IntervalsSettings.h"
 #include "kit/AdNetworksManager/AdsServices/AdsCounter.h"
 #include "kit/AdNetworksManager/AdsUtils.h"
 #include "kit/AdNetworksManager/EarlyInters.h"
@@ -93,6 +95,9 @@ struct KitStateAccess {
         AdNetworks::AdsCounter::_resetTimeHourOfDay.reset();
         AdNetworks::AdsCounter::_resetOnMinutesBetweenSessions.reset();
         Platform::AudienceNetwork::AdSettings::Reset();
+        AdNetworks::AdsIntervals::_isInitied = false;
+        AdNetworks::AdsIntervals::_lastShowRewardedTime = Engine::DateTime::MinValue();
+        AdNetworks::IntervalsSettings::_isShowedOnce = false;
         MobileNativePopupsController::isShowingNow_ = false;
         RateUsPopupController::_isReviewAlreadyTriggeredOnStart = false;
         InappReviewsController::_playReviewInfo.reset();
