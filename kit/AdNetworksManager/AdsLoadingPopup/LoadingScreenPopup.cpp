@@ -136,6 +136,7 @@ void LoadingScreenPopup::_Hide() {
     _adUnit = nullptr;
     _actionOnShow = nullptr;
     _actionOnFail = nullptr;
+    _timingsCurrent = nullptr;
     _isAlreadyShowing = false;
     _timer = 5.0f;
     SetState(false);

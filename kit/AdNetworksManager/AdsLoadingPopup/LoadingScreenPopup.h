@@ -32,8 +32,8 @@ public:
     // The popup, made from its template ("LoadingScreenPopup/LoadingScreenPopup") on first use.
     static LoadingScreenPopup* Find();
 
-    // unit is read until the popup hides (it must outlive that); timings null: no countdown of
-    // its own (0.001 s), the global timings for the rest.
+    // unit and timings are read until the popup hides (both must outlive that); timings null: a
+    // countdown of 0.001 s, the global timings for the rest.
     void Show(IAdUnit* unit, std::function<void()> onShow, std::function<void()> onFail,
               LoadingScreenPopupSettings* timings);
 
