@@ -1,3 +1,4 @@
 target_sources(kit PRIVATE
   ${MODULE_DIR}/AdNetworksManager.cpp
+  ${MODULE_DIR}/AdsUtils.cpp
   ${MODULE_DIR}/BannerOverlay.cpp)

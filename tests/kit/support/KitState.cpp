@@ -3,6 +3,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Clocks.h"
 #include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "kit/AdNetworksManager/AdsIntervals/AdsIntervals.h"
+#include "kit/AdNetworksManager/AdsLoadingPopup/LoadingScreenPopup.h"
+#include "kit/AdNetworksManager/AdsIntervals/IntervalsSettings.h"
+#include "kit/AdNetworksManager/AdsServices/AdsCounter.h"
+#include "kit/AdNetworksManager/AdsUtils.h"
+#include "kit/AdNetworksManager/BannerOverlay.h"
 #include "kit/AdNetworksManager/EarlyInters.h"
 #include "kit/ConfigManager/AppInit.h"
 #include "kit/ConfigManager/SerializableSettings.h"
@@ -34,6 +40,7 @@
 #include "platform/AdNetworkIds/MediationExtras.h"
 #include "platform/AdNetworkIds/UnifiedIdsNetwork.h"
 #include "platform/IdentityEnvelope/EnvelopeManager.h"
+#include "platform/AudienceNetwork/AdSettings.h"
 #include "sdk/RemoteConfig/RemoteConfigSource.h"
 
 namespace OvKit {
@@ -43,6 +50,15 @@ struct KitStateAccess {
     static void Dispose() {
         if (T* service = T::instance()) service->Dispose();
     }
+
+    template <class T>
+    static void ResetSingletonMono() {
+        SingletonMono<T>::_instance.Reset();
+        SingletonMono<T>::_isInited = false;
+        SingletonMono<T>::_destroyedTime = -1.0;
+    }
+
+    static void SetAdsInitialized(bool initialized) { AdNetworksManager::_Initialized = initialized; }
 
     template <class E>
     static void EmptyCallbackOnly(E& event) {
@@ -79,6 +95,8 @@ struct KitStateAccess {
         SingletonMono<MonoBehaviourEvents>::_instance.Reset();
         SingletonMono<MonoBehaviourEvents>::_isInited = false;
         SingletonMono<MonoBehaviourEvents>::_destroyedTime = -1.0;
+        ResetSingletonMono<AdNetworks::LoadingScreenPopup>();
+        ResetSingletonMono<AdNetworks::BannerOverlay>();
 
         RemoteValues::WhenInited().Clear();
         RemoteValues::OnServicesReady().Clear();
@@ -95,6 +113,14 @@ struct KitStateAccess {
 
         if (AdNetworksManager::_queueOnInitializedMax) AdNetworksManager::_queueOnInitializedMax->Clear();
         AdNetworksManager::_Initialized = false;
+        AdNetworks::AdsUtils::_isAdsEnabled = false;
+        AdNetworks::AdsUtils::_isAdsEnabledSet = false;
+        AdNetworks::AdsCounter::_resetTimeHourOfDay.reset();
+        AdNetworks::AdsCounter::_resetOnMinutesBetweenSessions.reset();
+        Platform::AudienceNetwork::AdSettings::Reset();
+        AdNetworks::AdsIntervals::_isInitied = false;
+        AdNetworks::AdsIntervals::_lastShowRewardedTime = Engine::DateTime::MinValue();
+        AdNetworks::IntervalsSettings::_isShowedOnce = false;
         MobileNativePopupsController::isShowingNow_ = false;
         RateUsPopupController::_isReviewAlreadyTriggeredOnStart = false;
         InappReviewsController::_playReviewInfo.reset();
@@ -126,5 +152,7 @@ struct KitStateAccess {
 namespace Testing {
 
 void KitState::Reset() { OvKit::KitStateAccess::Reset(); }
+
+void KitState::SetAdsInitialized(bool initialized) { OvKit::KitStateAccess::SetAdsInitialized(initialized); }
 
 }  // namespace Testing

@@ -1,0 +1,2 @@
+target_sources(kit PRIVATE
+  ${MODULE_DIR}/AdStatus.cpp)

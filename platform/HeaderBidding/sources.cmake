@@ -1,0 +1,3 @@
+target_sources(platform PRIVATE
+  ${MODULE_DIR}/HeaderBiddingSdk.cpp
+  ${MODULE_DIR}/RecordingHeaderBiddingSdk.cpp)
