@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/CheckpointWorker.h"
 
 namespace Engine {
 namespace {
@@ -65,6 +66,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
 PreferenceStore::~PreferenceStore() { CloseDb(); }
 
 void PreferenceStore::CloseDb() {
+    // The worker's connection goes first: the last one to close folds the log into the file.
+    checkpoints_.reset();
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -174,8 +177,34 @@ std::optional<PreferenceStore::Problem> PreferenceStore::SchemaProblem() {
 }
 
 bool PreferenceStore::Prepare() {
-    return Exec(db_, "PRAGMA journal_mode=WAL") && Exec(db_, "PRAGMA synchronous=NORMAL") &&
-           Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+    // In the log's mode, with the normal sync level, a commit only appends to the log: nothing is
+    // synced then, and a killed process loses nothing committed. The hook replaces SQLite's
+    // automatic checkpoint, which would run inside a commit.
+    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL")) return false;
+    checkpoints_ = std::make_unique<CheckpointWorker>(file_);
+    sqlite3_wal_hook(db_, &PreferenceStore::OnCommit, this);
+    return Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+}
+
+int PreferenceStore::OnCommit(void* store, sqlite3*, const char*, int logPages) {
+    static_cast<PreferenceStore*>(store)->CheckpointIfDue(logPages);
+    return SQLITE_OK;
+}
+
+void PreferenceStore::CheckpointIfDue(int logPages) {
+    if (logPages < CheckpointPages) return;
+    if (checkpoints_) {
+        const std::optional<std::string> failure = checkpoints_->Failure();
+        if (!failure) {
+            checkpoints_->Request();
+            return;
+        }
+        Log::Error("Preferences: the background checkpoint of {} {}; checkpointing after saves instead",
+                   file_.string(), *failure);
+        checkpoints_.reset();
+    }
+    // What SQLite's automatic checkpoint would do, so that the log does not grow without end.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void PreferenceStore::SetAside(const Problem& problem) {

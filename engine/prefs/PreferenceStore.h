@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -11,14 +12,21 @@ struct sqlite3;
 
 namespace Engine {
 
+class CheckpointWorker;
+
 // The key-value preference store: int, float and text values in memory, written to an SQLite
 // file only by Save, in one transaction. What Save wrote survives a killed process; what it had
 // not written is not half-written. A damaged file, or one that is not such a store, is moved aside
 // (reported once) before anything is written into it, and the store starts empty; if no file can
 // be used at all, the store works in memory only. Floats keep every value, NaN included.
+// Save only appends to the file's write-ahead log; folding the log back into the file, with its
+// disk syncs, happens on a worker (CheckpointWorker) once the log holds CheckpointPages pages, and
+// when the store closes.
 class PreferenceStore {
 public:
     enum class Kind { Int, Float, String };
+    // SQLite's own default for its automatic checkpoint: about 4 MB of log.
+    static constexpr int CheckpointPages = 1000;
 
     // In memory only.
     PreferenceStore();
@@ -60,10 +68,13 @@ private:
     bool Prepare();
     void SetAside(const Problem& problem);
     void CloseDb();
+    static int OnCommit(void* store, sqlite3* db, const char* schema, int logPages);
+    void CheckpointIfDue(int logPages);
     void Set(const std::string& key, Value value);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    std::unique_ptr<CheckpointWorker> checkpoints_;
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;
     bool clearAll_ = false;
