@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <thread>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -91,7 +92,8 @@ void PreferenceStore::Open() {
             Log::Error("Preferences: cannot open {} ({}); keeping preferences in memory only", file_.string(), reason);
             return;
         }
-        sqlite3_busy_timeout(db_, 2000);
+        // The worker's short writes, or another program's: waits in small steps, up to 2 s.
+        sqlite3_busy_handler(db_, &PreferenceStore::WaitWhileBusy, nullptr);
         const std::optional<Problem> problem = Load();
         if (!problem) return;
         CloseDb();
@@ -186,13 +188,24 @@ bool PreferenceStore::Prepare() {
     return Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
 }
 
+int PreferenceStore::WaitWhileBusy(void*, int tries) {
+    constexpr int StepMicroseconds = 100;
+    constexpr int MaxTries = 2'000'000 / StepMicroseconds;
+    if (tries >= MaxTries) return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(StepMicroseconds));
+    return 1;
+}
+
 int PreferenceStore::OnCommit(void* store, sqlite3*, const char*, int logPages) {
     static_cast<PreferenceStore*>(store)->CheckpointIfDue(logPages);
     return SQLITE_OK;
 }
 
 void PreferenceStore::CheckpointIfDue(int logPages) {
-    if (logPages < CheckpointPages) return;
+    if (logPages < logPages_) checkpointAskedAt_ = 0;  // the log started over
+    logPages_ = logPages;
+    if (logPages < checkpointAskedAt_ + CheckpointPages) return;
+    checkpointAskedAt_ = logPages;
     if (checkpoints_) {
         const std::optional<std::string> failure = checkpoints_->Failure();
         if (!failure) {

@@ -68,13 +68,18 @@ private:
     bool Prepare();
     void SetAside(const Problem& problem);
     void CloseDb();
+    static int WaitWhileBusy(void* unused, int tries);
     static int OnCommit(void* store, sqlite3* db, const char* schema, int logPages);
+    // Asks for a checkpoint each time the log grows by CheckpointPages since it started or since
+    // the last request.
     void CheckpointIfDue(int logPages);
     void Set(const std::string& key, Value value);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<CheckpointWorker> checkpoints_;
+    int logPages_ = 0;
+    int checkpointAskedAt_ = 0;
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;
     bool clearAll_ = false;
