@@ -302,6 +302,14 @@ bool PreferenceStore::Save() {
         return file_.empty();
     }
     if (dirty_.empty() && !clearAll_) return true;
+    const auto started = std::chrono::steady_clock::now();
+    const bool written = WriteChanges();
+    totals_.saves += 1;
+    totals_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return written;
+}
+
+bool PreferenceStore::WriteChanges() {
     if (!Exec(db_, "BEGIN IMMEDIATE")) {
         Log::Error("Preferences: save failed: {}", sqlite3_errmsg(db_));
         return false;

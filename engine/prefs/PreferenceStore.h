@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -51,6 +52,13 @@ public:
     // in which case the changes stay pending for the next Save.
     bool Save();
     std::size_t PendingChanges() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
+    // The saves that had something to write to the file, and the real time they took, since the
+    // store opened (for frame profiles).
+    struct SaveTotals {
+        std::uint64_t saves = 0;
+        double seconds = 0.0;
+    };
+    const SaveTotals& Totals() const { return totals_; }
     bool IsPersistent() const { return db_ != nullptr; }
     const std::filesystem::path& File() const { return file_; }
 
@@ -67,6 +75,8 @@ private:
     // Journal settings and the table; the first writes into the file.
     bool Prepare();
     void SetAside(const Problem& problem);
+    // Save's transaction; the changes stay pending when it fails.
+    bool WriteChanges();
     void CloseDb();
     static int WaitWhileBusy(void* unused, int tries);
     static int OnCommit(void* store, sqlite3* db, const char* schema, int logPages);
@@ -83,6 +93,7 @@ private:
     std::map<std::string, Value> values_;
     std::set<std::string> dirty_;
     bool clearAll_ = false;
+    SaveTotals totals_;
 };
 
 }  // namespace Engine
