@@ -222,7 +222,8 @@ public:
             else std::printf(" %16s", "-");
             if (t != theirs.end()) std::printf(" %12.3f", t->second);
             else std::printf(" %12s", "-");
-            if (o != ours.end() && t != theirs.end() && o->second > 0.0) std::printf(" %14.0f\n", t->second / o->second);
+            const bool both = o != ours.end() && t != theirs.end() && o->second > 0.0;
+            if (both) std::printf(" %14.0f\n", t->second / o->second);
             else std::printf(" %14s\n", "-");
         }
         std::fflush(stdout);

@@ -20,9 +20,10 @@ class CheckpointWorker;
 // not written is not half-written. A damaged file, or one that is not such a store, is moved aside
 // (reported once) before anything is written into it, and the store starts empty; if no file can
 // be used at all, the store works in memory only. Floats keep every value, NaN included.
-// Save only appends to the file's write-ahead log; folding the log back into the file, with its
-// disk syncs, happens on a worker (CheckpointWorker) once the log holds CheckpointPages pages, and
-// when the store closes.
+// Save only appends to the file's write-ahead log and never waits for the disk: folding the log
+// back into the file and starting it over, with their disk syncs, happen on a worker
+// (CheckpointWorker) each time the log grows by CheckpointPages pages, and on the game's thread
+// only when the store closes.
 class PreferenceStore {
 public:
     enum class Kind { Int, Float, String };

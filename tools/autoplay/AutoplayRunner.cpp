@@ -19,7 +19,10 @@ namespace Autoplay {
 AutoplayRunner::AutoplayRunner(Engine::Runtime& runtime, Engine::ScriptedInput& input, const AutoplayOptions& options)
     : runtime_(runtime),
       timer_(runtime,
-             [] { return Ricolith::BallsController::instance ? Ricolith::BallsController::instance->ActiveBallCount() : 0; }),
+             [] {
+                 const auto* balls = Ricolith::BallsController::instance;
+                 return balls ? balls->ActiveBallCount() : 0;
+             }),
       driver_([this] { timer_.Step(FrameSeconds); }, input),
       options_(options),
       random_(options.seed ^ 0x9E3779B97F4A7C15ull) {}

@@ -79,7 +79,9 @@ RecordingVfs::RecordingVfs() : real_(sqlite3_vfs_find(nullptr)) {
     vfs_.zName = "recording";
     vfs_.pAppData = this;
     vfs_.xOpen = Open;
-    vfs_.xDelete = [](sqlite3_vfs* v, const char* name, int sync) { return RealVfs(v)->xDelete(RealVfs(v), name, sync); };
+    vfs_.xDelete = [](sqlite3_vfs* v, const char* name, int sync) {
+        return RealVfs(v)->xDelete(RealVfs(v), name, sync);
+    };
     vfs_.xAccess = [](sqlite3_vfs* v, const char* name, int flags, int* out) {
         return RealVfs(v)->xAccess(RealVfs(v), name, flags, out);
     };
