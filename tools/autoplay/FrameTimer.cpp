@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
+
+#include <sys/resource.h>
 #include <memory>
 
 #include <fmt/format.h>
@@ -37,6 +39,17 @@ double ThreadCpuMilliseconds() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
+struct Switches {
+    long blocked = 0;
+    long preempted = 0;
+};
+
+Switches ThreadSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return {usage.ru_nvcsw, usage.ru_nivcsw};
+}
+
 }  // namespace
 
 const char* PhaseName(FramePhase phase) {
@@ -68,7 +81,16 @@ std::string FrameRecord::Describe() const {
         "cause: {} {:.2f} ms",
         milliseconds, frame, turn, ballsInFlight, fixedSteps, cpuMilliseconds, PhaseName(SlowestPhase()),
         phaseMilliseconds[static_cast<std::size_t>(SlowestPhase())]);
-    if (cpuMilliseconds < 0.5 * milliseconds) text += ", mostly waiting, not working";
+    if (cpuMilliseconds < 0.5 * milliseconds) {
+        if (blockedSwitches + preemptedSwitches == 0) {
+            // The kernel never switched the thread out, yet the time passed: the processor itself
+            // (a virtual one, on a busy host) did not run.
+            text += ", mostly waiting, not working: the processor itself was held up (no switch of the thread)";
+        } else {
+            text += fmt::format(", mostly waiting, not working ({} times blocked, {} times taken off the processor)",
+                                blockedSwitches, preemptedSwitches);
+        }
+    }
     if (saves > 0) text += fmt::format(", of the frame {:.2f} ms in {} preference saves", saveMilliseconds, saves);
     return text + "; parts (ms): " + parts;
 }
@@ -90,6 +112,7 @@ void FrameTimer::Step(float dt) {
     current_ = {};
     current_.frame = ++frames_;
     current_.turn = turn_;
+    const Switches switchesBefore = ThreadSwitches();
     const double cpuStart = ThreadCpuMilliseconds();
     const Clock::time_point start = Clock::now();
     last_ = start;
@@ -98,6 +121,9 @@ void FrameTimer::Step(float dt) {
     Mark(FramePhase::Flush);
     current_.milliseconds = std::chrono::duration<double, std::milli>(last_ - start).count();
     current_.cpuMilliseconds = ThreadCpuMilliseconds() - cpuStart;
+    const Switches switchesAfter = ThreadSwitches();
+    current_.blockedSwitches = switchesAfter.blocked - switchesBefore.blocked;
+    current_.preemptedSwitches = switchesAfter.preempted - switchesBefore.preempted;
     const Engine::PreferenceStore::SaveTotals& savesAfter = runtime_.Prefs().Totals();
     current_.saves = static_cast<int>(savesAfter.saves - savesBefore.saves);
     current_.saveMilliseconds = (savesAfter.seconds - savesBefore.seconds) * 1000.0;

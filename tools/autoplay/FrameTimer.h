@@ -34,6 +34,10 @@ struct FrameRecord {
     // The thread's own processor time in the frame: far below the frame's time, the thread waited
     // (for the disk, a lock, or a processor on a busy machine).
     double cpuMilliseconds = 0.0;
+    // Times the thread gave up the processor in the frame: blocked (disk, lock, sleep), or taken
+    // off it by the system for other work.
+    long blockedSwitches = 0;
+    long preemptedSwitches = 0;
     std::array<double, static_cast<std::size_t>(FramePhase::Count)> phaseMilliseconds{};
     // Inside the frame, the saves that wrote to the preference file.
     int saves = 0;
