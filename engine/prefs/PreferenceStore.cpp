@@ -5,11 +5,13 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <thread>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/CheckpointWorker.h"
 
 namespace Engine {
 namespace {
@@ -65,6 +67,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
 PreferenceStore::~PreferenceStore() { CloseDb(); }
 
 void PreferenceStore::CloseDb() {
+    // The worker's connection goes first: the last one to close folds the log into the file.
+    checkpoints_.reset();
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -88,7 +92,8 @@ void PreferenceStore::Open() {
             Log::Error("Preferences: cannot open {} ({}); keeping preferences in memory only", file_.string(), reason);
             return;
         }
-        sqlite3_busy_timeout(db_, 2000);
+        // The worker's short writes, or another program's: waits in small steps, up to 2 s.
+        sqlite3_busy_handler(db_, &PreferenceStore::WaitWhileBusy, nullptr);
         const std::optional<Problem> problem = Load();
         if (!problem) return;
         CloseDb();
@@ -174,8 +179,45 @@ std::optional<PreferenceStore::Problem> PreferenceStore::SchemaProblem() {
 }
 
 bool PreferenceStore::Prepare() {
-    return Exec(db_, "PRAGMA journal_mode=WAL") && Exec(db_, "PRAGMA synchronous=NORMAL") &&
-           Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+    // In the log's mode, with the normal sync level, a commit only appends to the log: nothing is
+    // synced then, and a killed process loses nothing committed. The hook replaces SQLite's
+    // automatic checkpoint, which would run inside a commit.
+    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL")) return false;
+    checkpoints_ = std::make_unique<CheckpointWorker>(file_);
+    sqlite3_wal_hook(db_, &PreferenceStore::OnCommit, this);
+    return Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+}
+
+int PreferenceStore::WaitWhileBusy(void*, int tries) {
+    constexpr int StepMicroseconds = 100;
+    constexpr int MaxTries = 2'000'000 / StepMicroseconds;
+    if (tries >= MaxTries) return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(StepMicroseconds));
+    return 1;
+}
+
+int PreferenceStore::OnCommit(void* store, sqlite3*, const char*, int logPages) {
+    static_cast<PreferenceStore*>(store)->CheckpointIfDue(logPages);
+    return SQLITE_OK;
+}
+
+void PreferenceStore::CheckpointIfDue(int logPages) {
+    if (logPages < logPages_) checkpointAskedAt_ = 0;  // the log started over
+    logPages_ = logPages;
+    if (logPages < checkpointAskedAt_ + CheckpointPages) return;
+    checkpointAskedAt_ = logPages;
+    if (checkpoints_) {
+        const std::optional<std::string> failure = checkpoints_->Failure();
+        if (!failure) {
+            checkpoints_->Request();
+            return;
+        }
+        Log::Error("Preferences: the background checkpoint of {} {}; checkpointing after saves instead",
+                   file_.string(), *failure);
+        checkpoints_.reset();
+    }
+    // What SQLite's automatic checkpoint would do, so that the log does not grow without end.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 void PreferenceStore::SetAside(const Problem& problem) {
@@ -260,6 +302,14 @@ bool PreferenceStore::Save() {
         return file_.empty();
     }
     if (dirty_.empty() && !clearAll_) return true;
+    const auto started = std::chrono::steady_clock::now();
+    const bool written = WriteChanges();
+    totals_.saves += 1;
+    totals_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return written;
+}
+
+bool PreferenceStore::WriteChanges() {
     if (!Exec(db_, "BEGIN IMMEDIATE")) {
         Log::Error("Preferences: save failed: {}", sqlite3_errmsg(db_));
         return false;

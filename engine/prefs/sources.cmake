@@ -1,1 +1,1 @@
-target_sources(engine PRIVATE ${MODULE_DIR}/PreferenceStore.cpp ${MODULE_DIR}/PlayerPrefs.cpp)
+target_sources(engine PRIVATE ${MODULE_DIR}/PreferenceStore.cpp ${MODULE_DIR}/CheckpointWorker.cpp ${MODULE_DIR}/PlayerPrefs.cpp)

@@ -1,6 +1,7 @@
 #include "tools/autoplay/AutoplayOptions.h"
 
 #include <charconv>
+#include <limits>
 
 namespace Autoplay {
 
@@ -13,10 +14,18 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 }  // namespace
 
+int AutoplayOptions::TurnLimit() const {
+    if (turns >= 0) return turns;
+    return frames > 0 ? std::numeric_limits<int>::max() : 10;
+}
+
 std::string AutoplayUsage() {
-    return "usage: autoplay [--turns N] [--seed N] [--data-dir DIR] [--variant new|legacy] [--max-turn-frames N]\n"
-           "  Plays N turns of the gameplay scene headless (a new game after each game over), aiming greedily\n"
-           "  within the aim limit, and prints one line per turn and a summary.\n";
+    return "usage: autoplay [--turns N] [--frames N] [--seed N] [--data-dir DIR] [--variant new|legacy]\n"
+           "                [--max-turn-frames N]\n"
+           "  Plays N turns (10 by default) of the gameplay scene headless (a new game after each game over),\n"
+           "  aiming greedily within the aim limit, and prints one line per turn and a summary with the\n"
+           "  slowest frame and the part of the frame that took its time. --frames ends the run with the\n"
+           "  turn in play once that many frames were stepped (then turns are unlimited unless given).\n";
 }
 
 ParsedAutoplayOptions ParseAutoplayOptions(const std::vector<std::string>& args) {
@@ -38,6 +47,9 @@ ParsedAutoplayOptions ParseAutoplayOptions(const std::vector<std::string>& args)
         } else if (a == "--turns") {
             if (!value(v)) return parsed;
             if (!ParseNumber(v, o.turns) || o.turns < 0) parsed.error = "--turns takes a whole number >= 0";
+        } else if (a == "--frames") {
+            if (!value(v)) return parsed;
+            if (!ParseNumber(v, o.frames) || o.frames < 0) parsed.error = "--frames takes a whole number >= 0";
         } else if (a == "--seed") {
             if (!value(v)) return parsed;
             if (!ParseNumber(v, o.seed)) parsed.error = "--seed takes a whole number";

@@ -8,7 +8,10 @@
 namespace Autoplay {
 
 struct AutoplayOptions {
-    int turns = 10;
+    // Unset: 10, or no limit when a frame count is given.
+    int turns = -1;
+    // Once this many frames have been stepped, the run ends with the turn in play (0: no limit).
+    long long frames = 0;
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;
     // 1 the new-feature variant, 0 the legacy one.
@@ -16,6 +19,8 @@ struct AutoplayOptions {
     // Frames one turn may take before the run is called stuck (60 per second of game time).
     int maxTurnFrames = 60 * 600;
     bool help = false;
+
+    int TurnLimit() const;
 };
 
 struct ParsedAutoplayOptions {

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/Scenes/GameScenes.h"
+#include "game/Scripts/Ball/BallsController.h"
 #include "game/Scripts/Pointer.h"
 #include "game/Scripts/RowObject.h"
 #include "game/Scripts/ScoreHandler.h"
@@ -17,7 +18,12 @@ namespace Autoplay {
 
 AutoplayRunner::AutoplayRunner(Engine::Runtime& runtime, Engine::ScriptedInput& input, const AutoplayOptions& options)
     : runtime_(runtime),
-      driver_([this] { runtime_.Step(FrameSeconds); }, input),
+      timer_(runtime,
+             [] {
+                 const auto* balls = Ricolith::BallsController::instance;
+                 return balls ? balls->ActiveBallCount() : 0;
+             }),
+      driver_([this] { timer_.Step(FrameSeconds); }, input),
       options_(options),
       random_(options.seed ^ 0x9E3779B97F4A7C15ull) {}
 
@@ -64,6 +70,7 @@ float AutoplayRunner::ChooseAngle(float limit) {
 bool AutoplayRunner::PlayTurn(int turn, TurnResult& result, std::string& error) {
     result = {};
     result.turn = turn;
+    timer_.SetTurn(turn);
     if (Tools::TurnDriver::IsGameOver()) {
         result.gameOver = true;
         const Tools::TurnDriver::RestartResult restart = driver_.RestartAfterGameOver();

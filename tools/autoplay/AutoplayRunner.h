@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/autoplay/AutoplayOptions.h"
+#include "tools/autoplay/FrameTimer.h"
 #include "tools/turn_driver/TurnDriver.h"
 
 namespace Engine {
@@ -29,7 +30,7 @@ struct TurnResult {
 // greedily (a ball-sized cast along each candidate angle within the aim limit; pickups first, then
 // the lowest brick; ties broken by its own generator, so the game's random draws are not
 // disturbed), fires and steps frames of exactly 1/60 s until every ball is back. A lost game is
-// restarted at the start of the next turn.
+// restarted at the start of the next turn. Every frame goes through a FrameTimer.
 class AutoplayRunner {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
@@ -40,6 +41,8 @@ public:
     bool WaitUntilPlayable(int maxFrames);
     // One turn; false (with the reason in error) when it could not be played or did not end.
     bool PlayTurn(int turn, TurnResult& result, std::string& error);
+    // Every frame the runner stepped, timed.
+    const FrameTimer& Frames() const { return timer_; }
 
 private:
     float ChooseAngle(float limit);
@@ -47,6 +50,7 @@ private:
     float ValueOfAngle(float degrees) const;
 
     Engine::Runtime& runtime_;
+    FrameTimer timer_;
     Tools::TurnDriver driver_;
     AutoplayOptions options_;
     std::mt19937_64 random_;

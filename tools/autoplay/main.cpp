@@ -90,7 +90,9 @@ int main(int argc, char** argv) {
     int baselineObjects = 0;
     long lastKb = 0;
     int lastObjects = 0;
-    for (int turn = 1; turn <= options.turns; ++turn) {
+    const int turnLimit = options.TurnLimit();
+    for (int turn = 1; turn <= turnLimit; ++turn) {
+        if (options.frames > 0 && runner.Frames().Frames() >= options.frames) break;
         Autoplay::TurnResult r;
         std::string error;
         if (!runner.PlayTurn(turn, r, error)) {
@@ -121,6 +123,10 @@ int main(int argc, char** argv) {
                 "ms-per-turn %.2f\n",
                 played, games, chancesDeclined, bestScore, totalFrames, static_cast<double>(totalFrames) * Autoplay::AutoplayRunner::FrameSeconds, ms,
                 played ? ms / played : 0.0);
+    const Autoplay::FrameTimer& frames = runner.Frames();
+    std::printf("frames: %lld stepped, %d in play over 16.7 ms; before the first turn the slowest took %.2f ms\n",
+                frames.Frames(), frames.FramesOverBudget(), frames.WorstBeforeFirstTurn().milliseconds);
+    if (frames.Worst().frame > 0) std::printf("worst frame: %s\n", frames.Worst().Describe().c_str());
     if (baselineKb > 0)
         std::printf("memory: rss-kb %ld at turn %d, %ld at the end; objects %d at turn %d, %d at the end\n", baselineKb,
                     kCheckEvery, lastKb, baselineObjects, kCheckEvery, lastObjects);

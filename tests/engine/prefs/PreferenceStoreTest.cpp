@@ -1,4 +1,5 @@
 #include <bit>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cmath>
@@ -6,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <sstream>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "tests/engine/prefs/RecordingVfs.h"
 #include "tests/support/EngineHarness.h"
 #include "tests/support/LogCapture.h"
 
@@ -167,6 +170,56 @@ TEST_F(PreferenceStoreTest, WhatWasSavedSurvivesAKillAndTheRestIsNotHalfWritten)
     ASSERT_TRUE(WIFSIGNALED(status));
     PreferenceStore store(file);
     for (int i = 0; i < 200; ++i) EXPECT_EQ(store.GetInt(fmt::format("k{}", i), -2), i);
+}
+
+// Enough one-key saves to fill the write-ahead log past its checkpoint mark twice over (each
+// appends at least one page).
+constexpr int kSavesPastTwoCheckpoints = 2 * PreferenceStore::CheckpointPages + 10;
+
+TEST_F(PreferenceStoreTest, KilledWhileTheLogIsFoldedInKeepsEverySave) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PreferenceStore store(file);
+        for (int i = 0; i < 50; ++i) store.SetString(fmt::format("k{}", i), std::string(200, 'a' + i % 26));
+        for (int i = 1; i <= kSavesPastTwoCheckpoints; ++i) {
+            store.SetInt("counter", i);
+            if (!store.Save()) _exit(3);
+        }
+        // The last checkpoint may be halfway.
+        ::kill(::getpid(), SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("counter"), kSavesPastTwoCheckpoints);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(store.GetString(fmt::format("k{}", i)), std::string(200, 'a' + i % 26));
+    EXPECT_TRUE(FilesStartingWith("prefs.sqlite.").empty()) << "the file must not be taken for damaged";
+}
+
+TEST_F(PreferenceStoreTest, SaveNeverFoldsTheLogIntoTheFileOnTheCallersThread) {
+    using Kind = Testing::RecordingVfs::Kind;
+    const std::thread::id self = std::this_thread::get_id();
+    Testing::RecordingVfs vfs;
+    {
+        PreferenceStore store(file);
+        store.SetInt("counter", 0);
+        ASSERT_TRUE(store.Save());
+        vfs.Clear();  // creating the file writes its first pages
+        for (int i = 1; i <= kSavesPastTwoCheckpoints; ++i) {
+            store.SetInt("counter", i);
+            ASSERT_TRUE(store.Save());
+        }
+        EXPECT_EQ(vfs.CountOn(Kind::DatabaseWrite, self), 0) << "a checkpoint ran inside Save";
+        EXPECT_EQ(vfs.CountOn(Kind::Sync, self), 0) << "Save waited for the disk";
+        // The log is still folded in, elsewhere; a generous bound, only against a hang.
+        for (int wait = 0; wait < 10000 && vfs.CountOff(Kind::DatabaseWrite, self) == 0; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_GT(vfs.CountOff(Kind::DatabaseWrite, self), 0) << "no checkpoint ran at all";
+    }
+    EXPECT_EQ(PreferenceStore(file).GetInt("counter"), kSavesPastTwoCheckpoints);
 }
 
 TEST_F(PreferenceStoreTest, DamagedFileIsSetAsideReportedOnceAndTheStoreStartsEmpty) {

@@ -1,0 +1,47 @@
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tools/autoplay/AutoplayOptions.h"
+
+namespace {
+
+using Autoplay::ParseAutoplayOptions;
+
+TEST(AutoplayOptions, AFrameCountLiftsTheTurnLimitUnlessTurnsAreGiven) {
+    struct Case {
+        std::vector<std::string> args;
+        int turnLimit;
+        long long frames;
+    };
+    const Case cases[] = {
+        {{}, 10, 0},
+        {{"--turns", "3"}, 3, 0},
+        {{"--frames", "100000"}, std::numeric_limits<int>::max(), 100000},
+        {{"--frames", "100000", "--turns", "5"}, 5, 100000},
+        {{"--turns", "0", "--frames", "50"}, 0, 50},
+        {{"--frames", "0"}, 10, 0},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseAutoplayOptions(c.args);
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.TurnLimit(), c.turnLimit);
+        EXPECT_EQ(parsed.options.frames, c.frames);
+    }
+}
+
+TEST(AutoplayOptions, RefusesBadNumbersWithTheFlagInTheMessage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames"}, {"--frames", "-1"}, {"--frames", "many"}, {"--frames", "10x"}, {"--turns", "-2"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(::testing::PrintToString(args));
+        const auto parsed = ParseAutoplayOptions(args);
+        EXPECT_NE(parsed.error.find(args[0]), std::string::npos) << parsed.error;
+    }
+}
+
+}  // namespace
