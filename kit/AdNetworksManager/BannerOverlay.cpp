@@ -24,8 +24,7 @@ bool IsAlways() { return AdnetworksSettings::i().settings.banner.isShowBannerOve
 }  // namespace
 
 float BannerOverlay::BannerHeight() {
-    auto& sdk = MediationSdk::Sdk();
-    return sdk.GetAdaptiveBannerHeight(MediationSdk::BANNER_WIDTH) * sdk.GetScreenDensity();
+    return MediationSdk::AdaptiveBannerHeightPixels();
 }
 
 Engine::GameObject* BannerOverlay::Panel() const { return _panel.Get(); }

@@ -11,9 +11,9 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "kit/AdNetworksManager/BannerOverlay.h"
 #include "kit/OvUtils/Coroutines/Coroutines.h"
 #include "kit/OvUtils/Logger/OvLogger.h"
+#include "platform/AdMediation/MediationSdk.h"
 
 namespace OvKit {
 
@@ -84,7 +84,7 @@ SafeAreaAdjust::SafeOffsets SafeAreaAdjust::GetOffsets() const {
     const float lowerInset = safe.y;
     SafeOffsets o;
     o.top = -vScale * GetFixedTopOffset(upperInset >= 0.01f ? upperInset : GetOffsetEstimated());
-    o.bottom = vScale * std::max(lowerInset, AdNetworks::BannerOverlay::BannerHeight());
+    o.bottom = vScale * std::max(lowerInset, Platform::AdMediation::MediationSdk::AdaptiveBannerHeightPixels());
     o.left = hScale * safe.x;
     o.right = -hScale * (sw - (safe.width + safe.x));
     return o;

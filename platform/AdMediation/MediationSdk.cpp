@@ -22,4 +22,9 @@ MediationCallbacks& MediationSdk::Callbacks() {
     return callbacks;
 }
 
+float MediationSdk::AdaptiveBannerHeightPixels() {
+    IMediationSdk& sdk = Sdk();
+    return sdk.GetAdaptiveBannerHeight(BANNER_WIDTH) * sdk.GetScreenDensity();
+}
+
 }  // namespace Platform::AdMediation

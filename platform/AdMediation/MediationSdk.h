@@ -18,6 +18,9 @@ public:
 
     // Density-independent width of the banners the ad layer asks for.
     static constexpr float BANNER_WIDTH = 320.0f;
+    // Screen pixels: the adaptive height of a banner BANNER_WIDTH units wide, times the screen
+    // density; the same whether or not a banner is shown.
+    static float AdaptiveBannerHeightPixels();
 };
 
 }  // namespace Platform::AdMediation
