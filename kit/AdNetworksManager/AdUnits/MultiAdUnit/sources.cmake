@@ -1,0 +1,4 @@
+target_sources(kit PRIVATE
+  ${MODULE_DIR}/AdLoader.cpp
+  ${MODULE_DIR}/AdRotator.cpp
+  ${MODULE_DIR}/WaterfallServices.cpp)
