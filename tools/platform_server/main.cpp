@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/platform_server/AdUnitIdsRoutes.h"
 #include "tools/platform_server/ConsentRoutes.h"
 #include "tools/platform_server/PlatformServer.h"
 #include "tools/platform_server/RewardsPlatformRoutes.h"
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
         });
     }
     if (!InstallRewardsPlatform(server, routeModes)) return 2;
+    Tools::AdUnitIdsRoutes::Install(server, "com.ricolith.game");
     // The consent routes come last: they take over the rewards platform's GDPR path with their modes.
     Tools::ConsentRoutes::Install(server);
     if (!Tools::ConsentRoutes::Script(server, Tools::ConsentRoutes::GDPR_PATH, "useGdpr", gdprMode) ||

@@ -3,6 +3,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Clocks.h"
 #include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "kit/AdNetworksManager/AdsIntervals/AdsIntervals.h"
+#include "kit/AdNetworksManager/AdsIntervals/IntervalsSettings.h"
+#include "kit/AdNetworksManager/AdsServices/AdsCounter.h"
+#include "kit/AdNetworksManager/AdsUtils.h"
 #include "kit/AdNetworksManager/EarlyInters.h"
 #include "kit/ConfigManager/AppInit.h"
 #include "kit/ConfigManager/SerializableSettings.h"
@@ -26,6 +30,7 @@
 #include "kit/RateUsPopup/RateUsPopupController.h"
 #include "kit/ScoreStatsSender/NetworkStatsSender.h"
 #include "kit/UserIdController/UserIdController.h"
+#include "platform/AudienceNetwork/AdSettings.h"
 #include "sdk/RemoteConfig/RemoteConfigSource.h"
 
 namespace OvKit {
@@ -85,6 +90,14 @@ struct KitStateAccess {
 
         if (AdNetworksManager::_queueOnInitializedMax) AdNetworksManager::_queueOnInitializedMax->Clear();
         AdNetworksManager::_Initialized = false;
+        AdNetworks::AdsUtils::_isAdsEnabled = false;
+        AdNetworks::AdsUtils::_isAdsEnabledSet = false;
+        AdNetworks::AdsCounter::_resetTimeHourOfDay.reset();
+        AdNetworks::AdsCounter::_resetOnMinutesBetweenSessions.reset();
+        Platform::AudienceNetwork::AdSettings::Reset();
+        AdNetworks::AdsIntervals::_isInitied = false;
+        AdNetworks::AdsIntervals::_lastShowRewardedTime = Engine::DateTime::MinValue();
+        AdNetworks::IntervalsSettings::_isShowedOnce = false;
         MobileNativePopupsController::isShowingNow_ = false;
         RateUsPopupController::_isReviewAlreadyTriggeredOnStart = false;
         InappReviewsController::_playReviewInfo.reset();

@@ -1,0 +1,3 @@
+target_sources(kit PRIVATE
+  ${MODULE_DIR}/AdsCounter.cpp
+  ${MODULE_DIR}/AdUnitShowCapMultiKey.cpp)

@@ -1,0 +1,1 @@
+target_sources(platform PRIVATE ${MODULE_DIR}/AdSettings.cpp)
