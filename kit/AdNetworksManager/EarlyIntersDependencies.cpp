@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "kit/AdNetworksManager/AdsIntervals/AdsIntervals.h"
 #include "kit/GDPRConsent/UserConsentController.h"
 #include "kit/UserIdController/UserIdController.h"
 
@@ -67,9 +68,9 @@ EarlyIntersDependencies EarlyIntersDependencies::Standard() {
         return ads && ads->IsInterstitialLoaded();
     };
     d.sessionShowCount = [] { return 0; };
-    d.isAllowedByIntervals = [](int) { return true; };
-    d.secondsAfterLastAds = [] { return 1.0e9; };
-    d.secondsAfterRewarded = [] { return 1.0e9; };
+    d.isAllowedByIntervals = [](int seconds) { return AdsIntervals::IsAllowedToShow(seconds); };
+    d.secondsAfterLastAds = [] { return AdsIntervals::secondsAfterLastAds(); };
+    d.secondsAfterRewarded = [] { return AdsIntervals::secondsAfterRewarded(); };
     d.showInterstitialNoTimers = [](const std::string& name, const std::string& placement, std::function<void()>) {
         if (AdNetworksManager* ads = AdNetworksManager::instance()) ads->ShowInterstitial(name, placement);
     };

@@ -124,11 +124,11 @@ Engine::Routine ServicesInitializer::Wait(ServicesInitializer* self) {
     // Built-in ids are tidied before anything else reads them.
     deps.tidyAdUnitIds();
     Log("Wait Remote ad units");
-    std::function<bool()> remoteReady = deps.startRemoteAdUnits();
+    const ServicesInitializerDependencies::RemoteAdUnits remote = deps.startRemoteAdUnits();
     self->EnterStep(ChainStep::WaitingRemoteAdUnits);
-    std::function<bool()> remoteDone = Reporting("the remote ad unit ids", std::move(remoteReady));
+    std::function<bool()> remoteDone = Reporting("the remote ad unit ids", remote.isReady);
     if (!remoteDone()) co_await Engine::WaitUntil{remoteDone};
-    deps.applyRemoteAdUnits();
+    remote.apply();
     Log("Wait - OK");
     Log("Initialize AdnetworksMnager");
     Engine::Log::Info("Ads start-up: initialising ads");

@@ -1,9 +1,12 @@
 #include "kit/AdNetworksManager/AdsInitilizers/ServicesInitializerDependencies.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "engine/core/Delegate.h"
+#include "kit/AdNetworksManager/AdsSettings/AdnetworksSettings.h"
+#include "kit/AdNetworksManager/AdsSettings/RemoteAdUnitsInitializer.h"
 #include "kit/ConsentPlatform/ConsentRequirements.h"
 #include "kit/GDPRConsent/UserConsentController.h"
 #include "kit/UserIdController/UserIdController.h"
@@ -41,7 +44,6 @@ void TakeSet(ServicesInitializerDependencies& into, ServicesInitializerDependenc
     take(into.setNetworkCustomData, from.setNetworkCustomData);
     take(into.tidyAdUnitIds, from.tidyAdUnitIds);
     take(into.startRemoteAdUnits, from.startRemoteAdUnits);
-    take(into.applyRemoteAdUnits, from.applyRemoteAdUnits);
     take(into.initializeAds, from.initializeAds);
     take(into.addAdsAllowChecker, from.addAdsAllowChecker);
 }
@@ -92,9 +94,18 @@ ServicesInitializerDependencies ServicesInitializerDependencies::Standard() {
     d.setNetworkCustomData = [](const std::map<std::string, std::string>& data) {
         Platform::FirstPartyData::FirstPartyDataPlugin::SetCustomData(data);
     };
-    d.tidyAdUnitIds = [] {};
-    d.startRemoteAdUnits = [] { return std::function<bool()>([] { return true; }); };
-    d.applyRemoteAdUnits = [] {};
+    d.tidyAdUnitIds = [] {
+        AdNetworksSettings& settings = AdnetworksSettings::i().settings;
+        settings.banner.CheckIdentifiersAndSet();
+        settings.interstitial.CheckIdentifiersAndSet();
+        settings.rewarded.CheckIdentifiersAndSet();
+    };
+    d.startRemoteAdUnits = [] {
+        // Kept by the chain's two steps until the ids are applied.
+        auto remote = std::make_shared<RemoteAdUnitsInitializer>();
+        return RemoteAdUnits{[remote] { return remote->IsReady(); },
+                             [remote] { remote->ApplySettings(AdnetworksSettings::i().settings); }};
+    };
     d.initializeAds = [](bool) {};
     d.addAdsAllowChecker = [](std::function<bool()>) {};
     return d;

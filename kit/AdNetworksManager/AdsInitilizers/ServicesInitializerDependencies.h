@@ -37,10 +37,15 @@ struct ServicesInitializerDependencies {
 
     // Tidies the built-in ad unit ids of the banner, the interstitial and the rewarded settings.
     std::function<void()> tidyAdUnitIds;
-    // Starts the fetch of the remote ad unit ids; answers whether it has ended.
-    std::function<std::function<bool()>()> startRemoteAdUnits;
-    // Applies what the fetch brought to the ad settings (in place).
-    std::function<void()> applyRemoteAdUnits;
+    // One fetch of the remote ad unit ids, from its start to what it brought.
+    struct RemoteAdUnits {
+        // The fetch has ended (with ids or without).
+        std::function<bool()> isReady;
+        // Writes what it brought into the ad settings, in place.
+        std::function<void()> apply;
+    };
+    // Starts the fetch.
+    std::function<RemoteAdUnits()> startRemoteAdUnits;
     // The ads facade's start with the ad settings and the consent for ads.
     std::function<void(bool consentForAds)> initializeAds;
     std::function<void(std::function<bool()>)> addAdsAllowChecker;

@@ -74,9 +74,9 @@ protected:
         d.tidyAdUnitIds = [this] { journal.push_back("tidy ad unit ids"); };
         d.startRemoteAdUnits = [this] {
             journal.push_back("fetch remote ad unit ids");
-            return std::function<bool()>([this] { return remoteIdsReady; });
+            return ServicesInitializerDependencies::RemoteAdUnits{
+                [this] { return remoteIdsReady; }, [this] { journal.push_back("apply remote ad unit ids"); }};
         };
-        d.applyRemoteAdUnits = [this] { journal.push_back("apply remote ad unit ids"); };
         d.initializeAds = [this](bool consentForAds) {
             journal.push_back(std::string("initialize ads, consent ") + (consentForAds ? "true" : "false"));
         };
