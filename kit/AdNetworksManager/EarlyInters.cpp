@@ -222,22 +222,30 @@ void EarlyInters::_ShowInter() {
         Log("[x] Can't show Inter - other ads is already shown");
         return;
     }
-    StartCoroutine(ShowingInter(this, EarlyIntersSettings::i().interNameToShow));
+    StartCoroutine(ShowingInter(self_, EarlyIntersSettings::i().interNameToShow));
 }
 
-Engine::Routine EarlyInters::ShowingInter(EarlyInters* self, std::string name) {
+Engine::Routine EarlyInters::ShowingInter(std::weak_ptr<EarlyInters*> alive, std::string name) {
     const Deps& deps = Deps::Get();
     const Engine::WaitForSeconds poll{SHOW_POLL_SECONDS, Engine::Clock::Real};
     while (!deps.isAdsInitialized()) co_await poll;
     while (!deps.isInterstitialLoaded()) co_await poll;
-    while (!deps.isAllowedByIntervals(self->TimeEarlyDelay())) co_await poll;
+    for (;;) {
+        auto s = alive.lock();
+        if (!s) co_return;
+        if (deps.isAllowedByIntervals((*s)->TimeEarlyDelay())) break;
+        s.reset();
+        co_await poll;
+    }
     co_await Engine::NextFrame{};
     co_await Engine::NextFrame{};
+    auto s = alive.lock();
+    if (!s) co_return;
+    EarlyInters* self = *s;
     if (self->GetAdsShowSessionCounter() == 0) {
         Log("[!] Show Inter " + name);
-        std::weak_ptr<EarlyInters*> alive = self->self_;
         deps.showInterstitialNoTimers(name, PLACEMENT, [alive] {
-            if (auto s = alive.lock()) (*s)->isInterShowedAlready = true;
+            if (auto shown = alive.lock()) (*shown)->isInterShowedAlready = true;
         });
     } else {
         Log("[x] Can't show Inter " + name + " - other inter is already shown");

@@ -107,7 +107,8 @@ private:
     void OnTimer();
     void _ShowInter();
     int GetAdsShowSessionCounter() const;
-    static Engine::Routine ShowingInter(EarlyInters* self, std::string name);
+    // Polls in steps of SHOW_POLL_SECONDS of real time; ends quietly when the service is gone.
+    static Engine::Routine ShowingInter(std::weak_ptr<EarlyInters*> alive, std::string name);
 
     std::optional<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<bool>> _earlyIterEnabled;
     std::optional<MorvaneSDK::RemoteConfig::FirebaseRemoteCachedValue<int>> _earlyIterDelay;
