@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Delegate.h"
+#include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/GDPRConsent/UserConsentController.h"
 #include "kit/KindralApi/KindralApiDependencies.h"
 #include "kit/UserIdController/UserIdConsent.h"
@@ -39,6 +40,13 @@ std::string OrEmpty(const std::optional<std::string>& value) { return value.valu
 }  // namespace
 
 void InstallServiceHooks() {
+    UserConsentController::SetConsentToAds([] {
+        if (AdNetworksManager* ads = AdNetworksManager::instance()) {
+            ads->SetMaxConsent(UserConsentController::IsConsentAds(), UserConsentController::IsCPPAOptedOut());
+            ads->SetATEFlag();
+        }
+    });
+
     OvKit::UserIdConsent::Install({[] { return UserConsentController::IsConsentSet(); },
                                    [] { return UserConsentController::IsConsentKindral(); }});
 

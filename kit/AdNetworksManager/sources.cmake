@@ -1,4 +1,5 @@
 target_sources(kit PRIVATE
   ${MODULE_DIR}/AdNetworksManager.cpp
   ${MODULE_DIR}/AdsUtils.cpp
+  ${MODULE_DIR}/RewardedButtonSetter.cpp
   ${MODULE_DIR}/BannerOverlay.cpp)

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/AdNetworksManager/AdsInitilizers/ServicesInitilizerSettings.h"
 #include "kit/ConsentPlatform/ConsentRequirements.h"
 #include "kit/GDPRConsent/UserConsentController.h"
@@ -37,7 +38,12 @@ Engine::Routine ServicesInitializer::Wait(ServicesInitializer* self) {
     self->ContinueAfterConsent();
 }
 
-void ServicesInitializer::ContinueAfterConsent() { Log("Consent set"); }
+void ServicesInitializer::ContinueAfterConsent() {
+    Log("Consent set");
+    // The steps between consent and the ads facade (the VPN gate, the platform's status, the ad
+    // unit ids) join here; until then ads start as soon as consent is set.
+    if (AdNetworksManager* ads = AdNetworksManager::instance()) ads->Initialize(IsConsent());
+}
 
 void ServicesInitializer::Log(const std::string& msg) { OvLogger::Log("OvServicesInit:" + msg, false, false); }
 
