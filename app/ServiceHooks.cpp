@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Delegate.h"
+#include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/AdNetworksManager/AdsInitilizers/ServicesInitializerDependencies.h"
 #include "kit/AdNetworksManager/EarlyIntersDependencies.h"
 #include "kit/GDPRConsent/UserConsentController.h"
@@ -44,6 +45,13 @@ std::string OrEmpty(const std::optional<std::string>& value) { return value.valu
 }  // namespace
 
 void InstallServiceHooks() {
+    UserConsentController::SetConsentToAds([] {
+        if (AdNetworksManager* ads = AdNetworksManager::instance()) {
+            ads->SetMaxConsent(UserConsentController::IsConsentAds(), UserConsentController::IsCPPAOptedOut());
+            ads->SetATEFlag();
+        }
+    });
+
     OvKit::UserIdConsent::Install({[] { return UserConsentController::IsConsentSet(); },
                                    [] { return UserConsentController::IsConsentKindral(); }});
 

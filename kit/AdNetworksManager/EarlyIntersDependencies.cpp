@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "kit/AdNetworksManager/AdUnits/MaxAdsRewardedAdUnitNew.h"
 #include "kit/AdNetworksManager/AdsIntervals/AdsIntervals.h"
+#include "kit/AdNetworksManager/AdsServices/AdsCounter.h"
 #include "kit/GDPRConsent/UserConsentController.h"
 #include "kit/UserIdController/UserIdController.h"
 
@@ -67,12 +69,21 @@ EarlyIntersDependencies EarlyIntersDependencies::Standard() {
         const AdNetworksManager* ads = AdNetworksManager::instance();
         return ads && ads->IsInterstitialLoaded();
     };
-    d.sessionShowCount = [] { return 0; };
+    d.sessionShowCount = [] {
+        AdNetworksManager* ads = AdNetworksManager::instance();
+        if (!ads) return 0;
+        int count = 0;
+        if (ads->interstitial) count += ads->interstitial->CounterShow().ValueSession;
+        if (ads->rewarded) count += ads->rewarded->CounterShow().ValueSession;
+        return count;
+    };
     d.isAllowedByIntervals = [](int seconds) { return AdsIntervals::IsAllowedToShow(seconds); };
     d.secondsAfterLastAds = [] { return AdsIntervals::secondsAfterLastAds(); };
     d.secondsAfterRewarded = [] { return AdsIntervals::secondsAfterRewarded(); };
-    d.showInterstitialNoTimers = [](const std::string& name, const std::string& placement, std::function<void()>) {
-        if (AdNetworksManager* ads = AdNetworksManager::instance()) ads->ShowInterstitial(name, placement);
+    d.showInterstitialNoTimers = [](const std::string& name, const std::string& placement,
+                                    std::function<void()> onClosed) {
+        if (AdNetworksManager* ads = AdNetworksManager::instance())
+            ads->ShowInterstitialNoTimers(name, placement, std::move(onClosed));
     };
     return d;
 }

@@ -3,4 +3,5 @@ target_sources(kit PRIVATE
   ${MODULE_DIR}/AdsUtils.cpp
   ${MODULE_DIR}/BannerOverlay.cpp
   ${MODULE_DIR}/EarlyInters.cpp
-  ${MODULE_DIR}/EarlyIntersDependencies.cpp)
+  ${MODULE_DIR}/EarlyIntersDependencies.cpp
+  ${MODULE_DIR}/RewardedButtonSetter.cpp)

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Delegate.h"
+#include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/AdNetworksManager/AdsSettings/AdnetworksSettings.h"
 #include "kit/AdNetworksManager/AdsSettings/RemoteAdUnitsInitializer.h"
 #include "kit/ConsentPlatform/ConsentRequirements.h"
@@ -106,8 +107,13 @@ ServicesInitializerDependencies ServicesInitializerDependencies::Standard() {
         return RemoteAdUnits{[remote] { return remote->IsReady(); },
                              [remote] { remote->ApplySettings(AdnetworksSettings::i().settings); }};
     };
-    d.initializeAds = [](bool) {};
-    d.addAdsAllowChecker = [](std::function<bool()>) {};
+    d.initializeAds = [](bool consentForAds) {
+        if (AdNetworksManager* ads = AdNetworksManager::instance())
+            ads->Initialize(&AdnetworksSettings::i().settings, consentForAds);
+    };
+    d.addAdsAllowChecker = [](std::function<bool()> condition) {
+        AdNetworksManager::AddAdsAllowChecker(Engine::Delegate<bool()>(std::move(condition)));
+    };
     return d;
 }
 

@@ -18,8 +18,8 @@ namespace Testing {
 
 // Draws the next frame with the software renderer, writes it under screenshots/ in the test's
 // build folder and checks that it shows more than a few colours, and that the screen on top is
-// laid out as a player needs it (LayoutChecks).
-inline void Shoot(GameHarness& game, const std::string& file) {
+// laid out as a player needs it (LayoutChecks; not for pictures of what covers the game).
+inline void Shoot(GameHarness& game, const std::string& file, bool checkLayout = true) {
     auto renderer = Engine::SdlRenderer::CreateSoftware(Engine::Screen::Width(), Engine::Screen::Height());
     ASSERT_NE(renderer, nullptr);
     Engine::RenderSystem& render = Engine::RenderSystem::Current();
@@ -35,6 +35,7 @@ inline void Shoot(GameHarness& game, const std::string& file) {
         colours.insert(rgba[i] | (rgba[i + 1] << 8) | (rgba[i + 2] << 16));
     EXPECT_GT(colours.size(), 20u) << file << " looks blank";
     render.SetRenderer(nullptr);
+    if (!checkLayout) return;
     SCOPED_TRACE(file);
     LayoutChecks::ExpectOpenScreenLaidOut();
 }

@@ -4,9 +4,11 @@
 #include "engine/time/Clocks.h"
 #include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/AdNetworksManager/AdsIntervals/AdsIntervals.h"
+#include "kit/AdNetworksManager/AdsLoadingPopup/LoadingScreenPopup.h"
 #include "kit/AdNetworksManager/AdsIntervals/IntervalsSettings.h"
 #include "kit/AdNetworksManager/AdsServices/AdsCounter.h"
 #include "kit/AdNetworksManager/AdsUtils.h"
+#include "kit/AdNetworksManager/BannerOverlay.h"
 #include "kit/AdNetworksManager/EarlyInters.h"
 #include "kit/ConfigManager/AppInit.h"
 #include "kit/ConfigManager/SerializableSettings.h"
@@ -31,6 +33,7 @@
 #include "kit/ScoreStatsSender/NetworkStatsSender.h"
 #include "kit/UserIdController/UserIdController.h"
 #include "platform/AudienceNetwork/AdSettings.h"
+#include "platform/AdMediation/MediationSdk.h"
 #include "sdk/RemoteConfig/RemoteConfigSource.h"
 
 namespace OvKit {
@@ -40,6 +43,15 @@ struct KitStateAccess {
     static void Dispose() {
         if (T* service = T::instance()) service->Dispose();
     }
+
+    template <class T>
+    static void ResetSingletonMono() {
+        SingletonMono<T>::_instance.Reset();
+        SingletonMono<T>::_isInited = false;
+        SingletonMono<T>::_destroyedTime = -1.0;
+    }
+
+    static void SetAdsInitialized(bool initialized) { AdNetworksManager::_Initialized = initialized; }
 
     template <class E>
     static void EmptyCallbackOnly(E& event) {
@@ -74,6 +86,8 @@ struct KitStateAccess {
         SingletonMono<MonoBehaviourEvents>::_instance.Reset();
         SingletonMono<MonoBehaviourEvents>::_isInited = false;
         SingletonMono<MonoBehaviourEvents>::_destroyedTime = -1.0;
+        ResetSingletonMono<AdNetworks::LoadingScreenPopup>();
+        ResetSingletonMono<AdNetworks::BannerOverlay>();
 
         RemoteValues::WhenInited().Clear();
         RemoteValues::OnServicesReady().Clear();
@@ -98,6 +112,9 @@ struct KitStateAccess {
         AdNetworks::AdsIntervals::_isInitied = false;
         AdNetworks::AdsIntervals::_lastShowRewardedTime = Engine::DateTime::MinValue();
         AdNetworks::IntervalsSettings::_isShowedOnce = false;
+        AdNetworksManager::_isAdsAllowedConditions.reset();
+        // Listeners of units that are gone by now.
+        Platform::AdMediation::MediationSdk::Callbacks().Clear();
         MobileNativePopupsController::isShowingNow_ = false;
         RateUsPopupController::_isReviewAlreadyTriggeredOnStart = false;
         InappReviewsController::_playReviewInfo.reset();
@@ -121,5 +138,7 @@ struct KitStateAccess {
 namespace Testing {
 
 void KitState::Reset() { OvKit::KitStateAccess::Reset(); }
+
+void KitState::SetAdsInitialized(bool initialized) { OvKit::KitStateAccess::SetAdsInitialized(initialized); }
 
 }  // namespace Testing

@@ -16,6 +16,9 @@ public:
     KitState& operator=(const KitState&) = delete;
 
     static void Reset();
+    // Lets components that wait for the ads facade's initialisation go on, without the units;
+    // with the mediation SDK reporting itself initialised too.
+    static void SetAdsInitialized(bool initialized);
 };
 
 }  // namespace Testing
