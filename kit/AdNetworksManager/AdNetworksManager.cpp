@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "kit/AdNetworksManager/AdUnits/MaxAdsBannerUnit.h"
 #include "kit/AdNetworksManager/AdUnits/MaxAdsInterstitialAdUnit.h"
+#include "kit/AdNetworksManager/AdUnits/MultiAdUnit/MaxAdsInterstitialMultiAdUnit.h"
 #include "kit/AdNetworksManager/AdUnits/MaxAdsRewardedAdUnitNew.h"
 #include "kit/AdNetworksManager/AdsIntervals/AdsIntervals.h"
 #include "kit/AdNetworksManager/AdsIntervals/OnResumeAds.h"
@@ -126,15 +127,17 @@ void AdNetworksManager::Initialize(AdNetworksSettings* settings, bool GDPRConsen
     AdServices.loader = amazonIntegrator->AdsLoader;
     const std::size_t count = settings->interstitial.Identifiers().size();
     banner = std::make_unique<OvKit::AdNetworks::MaxAdsBannerUnit>(settings->banner, AdServices);
-    // More than one id with dynamic units asks for the waterfall unit; it joins later, so until
-    // then every id list is served by the single-id unit.
-    if (count > 1 && IsDynamicAdUnitsEnabledValue())
-        Log(fmt::format("Interstitials with dynamic ads [with {} ids]: the single-id unit serves them for now", count));
-    else
+    if (count > 1 && IsDynamicAdUnitsEnabledValue()) {
+        Log(fmt::format("Interstitials with dynamic ads [with {} ids]", count));
+        auto multi = std::make_unique<OvKit::AdNetworks::MaxAdsInterstitialMultiAdUnit>(settings->interstitial, AdServices);
+        multi->WithOnboarding(onboarding.get());
+        interstitial = std::move(multi);
+    } else {
         Log("Interstitial with single id.");
-    auto single = std::make_unique<OvKit::AdNetworks::MaxAdsInterstitialAdUnit>(settings->interstitial, AdServices);
-    single->WithOnboarding(onboarding.get());
-    interstitial = std::move(single);
+        auto single = std::make_unique<OvKit::AdNetworks::MaxAdsInterstitialAdUnit>(settings->interstitial, AdServices);
+        single->WithOnboarding(onboarding.get());
+        interstitial = std::move(single);
+    }
     rewarded = std::make_unique<OvKit::AdNetworks::MaxAdsRewardedAdUnitNew>(settings->rewarded, AdServices);
     // The ad-revenue reporter joins here once it is built.
     AdsUtils::AudienceApplyLDU();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "kit/AdNetworksManager/AdNetworksManager.h"
+
 namespace OvKit::AdNetworks {
 namespace {
 
@@ -40,8 +42,11 @@ const WaterfallServices& WaterfallServices::Get() { return Resolved(); }
 
 WaterfallServices WaterfallServices::Standard() {
     WaterfallServices s;
-    s.loader = []() -> IAdsLoader* { return nullptr; };
-    s.isAdsAllowed = [] { return true; };
+    s.loader = []() -> IAdsLoader* {
+        const AdNetworksManager* ads = AdNetworksManager::instance();
+        return ads ? ads->AdServices.loader.get() : nullptr;
+    };
+    s.isAdsAllowed = [] { return AdNetworksManager::IsAdsAllowed(); };
     return s;
 }
 
