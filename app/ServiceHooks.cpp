@@ -7,13 +7,18 @@
 
 #include "engine/core/Delegate.h"
 #include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "kit/AdNetworksManager/AdsInitilizers/ServicesInitializerDependencies.h"
+#include "kit/AdNetworksManager/EarlyIntersDependencies.h"
 #include "kit/GDPRConsent/UserConsentController.h"
+#include "kit/KindralApi/KindralApi.h"
 #include "kit/KindralApi/KindralApiDependencies.h"
+#include "kit/ScoreStatsSender/ScoreSenderUtils.h"
 #include "kit/UserIdController/UserIdConsent.h"
 #include "kit/UserIdController/UserIdController.h"
 #include "kit/VPN_Checker/VpnCheckerPanel.h"
 #include "kit/VPN_Checker/VpnCheckerPopups.h"
 #include "kit/VPN_Checker/VpnCheckerViews.h"
+#include "kit/VPN_Checker/VpnCheckerController.h"
 #include "sdk/Analytics/ConsentBridge.h"
 
 namespace {
@@ -43,6 +48,13 @@ std::string OrEmpty(const std::optional<std::string>& value) { return value.valu
 }  // namespace
 
 void InstallServiceHooks() {
+    UserConsentController::SetConsentToAds([] {
+        if (AdNetworksManager* ads = AdNetworksManager::instance()) {
+            ads->SetMaxConsent(UserConsentController::IsConsentAds(), UserConsentController::IsCPPAOptedOut());
+            ads->SetATEFlag();
+        }
+    });
+
     OvKit::UserIdConsent::Install({[] { return UserConsentController::IsConsentSet(); },
                                    [] { return UserConsentController::IsConsentKindral(); }});
 
@@ -98,4 +110,28 @@ void InstallServiceHooks() {
         .addConsentChangedListener = [](std::function<void()> callback) { ConnectConsentChanged(std::move(callback)); },
         .executeOnAdvertisingId = [](std::function<void()> action) { UserIdController::ExecuteOnAdvertisingId(std::move(action)); },
     });
+
+    // The ads start-up chain's VPN gate and the ads-allowed condition it registers.
+    OvKit::AdNetworks::ServicesInitializerDependencies vpnGate;
+    vpnGate.isVpnTestPassed = [] {
+        const OvKit::VpnCheckerController* vpn = OvKit::VpnCheckerController::instance();
+        return vpn && vpn->isTestPassed();
+    };
+    vpnGate.statusLft = []() -> std::optional<std::string> {
+        const KindralApi::KindralApi* api = KindralApi::KindralApi::instance();
+        if (!api || !api->StatusResponse()) return std::nullopt;
+        return api->StatusResponse()->lft;
+    };
+    OvKit::AdNetworks::ServicesInitializerDependencies::Install(std::move(vpnGate));
+
+    // The early interstitial's question carries the identifiers and the consent parameters.
+    OvKit::AdNetworks::EarlyIntersDependencies early;
+    early.withIdentifiers = [](OvKit::UrlBuilder::QueryData query) {
+        if (const UserIdController* ids = UserIdController::instance())
+            OvKit::ScoreSenderUtils::Add(query, ids->GetIdentifiers(true, true));
+        if (const UserConsentController* consent = UserConsentController::instance())
+            OvKit::ScoreSenderUtils::Add(query, consent->GetConsentDataParamsDict());
+        return query;
+    };
+    OvKit::AdNetworks::EarlyIntersDependencies::Install(std::move(early));
 }

@@ -15,6 +15,11 @@
 #include "engine/systems/StandardSystems.h"
 #include "game/Scenes/GameScenes.h"
 #include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "kit/AdNetworksManager/AdsSettings/AdnetworksSettings.h"
+#include "platform/AdMediation/MediationSdk.h"
+#include "platform/AdMediation/ScriptedMediationSdk.h"
+#include "platform/HeaderBidding/HeaderBiddingSdk.h"
+#include "platform/HeaderBidding/RecordingHeaderBiddingSdk.h"
 #include "tools/autoplay/AutoplayOptions.h"
 #include "tools/autoplay/AutoplayRunner.h"
 #include "tools/turn_driver/GameplayServices.h"
@@ -63,12 +68,24 @@ int main(int argc, char** argv) {
     Engine::ScriptedInput& input = Engine::InputSystem::Current().Scripted();
     // The game's own services; the others (remote configuration, consent, platform) stay off.
     Tools::StartGameplayServices();
-    // A stand-in rewarded unit that is always loaded and never pays: every game over offers one
-    // more chance, which the bot declines.
-    AdNetworksManager::SetRewardedTestDouble(AdNetworksManager::RewardedTestDouble{
-        [] { return true; }, [](const std::string&, std::function<void(bool)> answer) {
-            if (answer) answer(false);
-        }});
+    // Ads over the scripted mediation SDK: up, with a rewarded video always loaded, so that every
+    // game over offers one more chance (which the bot declines); nothing else ever fills.
+    Platform::AdMediation::ScriptedMediationSdk ads;
+    Platform::HeaderBidding::RecordingHeaderBiddingSdk bidding;
+    Platform::AdMediation::MediationSdk::Use(&ads);
+    Platform::HeaderBidding::HeaderBiddingSdk::Use(&bidding);
+    struct RestoreSdks {
+        ~RestoreSdks() {
+            Platform::AdMediation::MediationSdk::Use(nullptr);
+            Platform::HeaderBidding::HeaderBiddingSdk::Use(nullptr);
+        }
+    } restoreSdks;
+    runtime.Step(Autoplay::AutoplayRunner::FrameSeconds);
+    if (AdNetworksManager* facade = AdNetworksManager::instance()) facade->Initialize(false);
+    ads.FireSdkInitialized();
+    for (int frame = 0; frame < 10 && !AdNetworksManager::Initialized(); ++frame) runtime.Step(Autoplay::AutoplayRunner::FrameSeconds);
+    ads.FireLoaded(Platform::AdMediation::ScriptedMediationSdk::Format::Rewarded,
+                   OvKit::AdNetworks::AdnetworksSettings::i().settings.rewarded.IdentifierSingle());
     Ricolith::RegisterGameScenes(runtime);
     runtime.Scenes().LoadScene(options.variant == 1 ? Ricolith::SelectGameplayScene(1) : Ricolith::SelectGameplayScene(0));
 

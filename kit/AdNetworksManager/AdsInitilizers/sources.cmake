@@ -1,2 +1,3 @@
 target_sources(kit PRIVATE
-  ${MODULE_DIR}/ServicesInitializer.cpp)
+  ${MODULE_DIR}/ServicesInitializer.cpp
+  ${MODULE_DIR}/ServicesInitializerDependencies.cpp)

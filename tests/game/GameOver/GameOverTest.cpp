@@ -24,6 +24,7 @@
 #include "kit/OvUtils/Prefs/PlayerPrefsManager.h"
 #include "tests/game/GameOver/ScreenshotSupport.h"
 #include "tests/game/support/GameHarness.h"
+#include "tests/kit/support/ScriptedAds.h"
 
 namespace {
 
@@ -100,27 +101,28 @@ TEST_F(GameOverFixture, ANewBestShowsTheHighScorePanel) {
 }
 
 TEST_F(GameOverFixture, TwentyCoinsForAWatchedVideoAndTheButtonStaysOff) {
-    std::function<void(bool)> pending;
-    AdNetworksManager::SetRewardedTestDouble(AdNetworksManager::RewardedTestDouble{
-        [] { return false; }, [&](const std::string&, std::function<void(bool)> answer) { pending = std::move(answer); }});
+    Testing::ScriptedAds ads;
+    ASSERT_TRUE(ads.Start(game.Engine()));
     LoseTheGame();
     const int coins = game.Score().specialPoints();
     // No video loaded: the button does nothing.
     Screen()._rewardedCoinsButton->Press();
-    EXPECT_FALSE(pending);
-    AdNetworksManager::SetRewardedTestDouble(AdNetworksManager::RewardedTestDouble{
-        [] { return true; }, [&](const std::string&, std::function<void(bool)> answer) { pending = std::move(answer); }});
-    Screen()._rewardedCoinsButton->Press();
-    ASSERT_TRUE(pending);
-    pending(false);
-    EXPECT_EQ(game.Score().specialPoints(), coins);
-    EXPECT_TRUE(Screen()._rewardedCoinsButton->Interactable());
+    EXPECT_EQ(ads.RewardedShows(), 0);
+    ads.LoadRewarded();
     game.StepSeconds(1.0);
     Screen()._rewardedCoinsButton->Press();
-    pending(true);
+    ASSERT_EQ(ads.RewardedShows(), 1);
+    EXPECT_EQ(ads.Sdk().RewardedShows()[0].placement, "gameOverGetCoins");
+    ads.CloseEarly();
+    EXPECT_EQ(game.Score().specialPoints(), coins);
+    EXPECT_TRUE(Screen()._rewardedCoinsButton->Interactable());
+    ads.LoadRewarded();
+    game.StepSeconds(1.0);
+    Screen()._rewardedCoinsButton->Press();
+    ASSERT_EQ(ads.RewardedShows(), 2);
+    ads.EarnAndClose();
     EXPECT_EQ(game.Score().specialPoints(), coins + GameOverGUI::REWARD);
     EXPECT_FALSE(Screen()._rewardedCoinsButton->Interactable());
-    AdNetworksManager::SetRewardedTestDouble(std::nullopt);
 
     Screen()._restartGameButton->Press();
     game.StepFrames(3);

@@ -25,6 +25,7 @@
 #include "kit/OvUtils/Prefs/PlayerPrefsManager.h"
 #include "tests/game/GameOver/ScreenshotSupport.h"
 #include "tests/game/support/GameHarness.h"
+#include "tests/kit/support/ScriptedAds.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -32,27 +33,29 @@ namespace {
 using namespace Ricolith;
 using Testing::GameHarness;
 
-// A rewarded unit that is loaded and keeps every request's callback for the test to answer.
+// The rewarded side of the ad layer over the scripted mediation SDK: a loaded ad once started; the
+// test answers each request as the SDK would (reward and close, or close early) and a new ad loads.
 struct FakeRewarded {
-    FakeRewarded() {
-        AdNetworksManager::SetRewardedTestDouble(AdNetworksManager::RewardedTestDouble{
-            [this] { return loaded; },
-            [this](const std::string& placement, std::function<void(bool)> answer) {
-                placements.push_back(placement);
-                pending = std::move(answer);
-            }});
+    void Start(GameHarness& game) {
+        ASSERT_TRUE(ads.Start(game.Engine()));
+        ads.LoadRewarded();
     }
-    ~FakeRewarded() { AdNetworksManager::SetRewardedTestDouble(std::nullopt); }
     void Answer(bool earned) {
-        ASSERT_TRUE(pending);
-        auto answer = std::move(pending);
-        pending = nullptr;
-        answer(earned);
+        ASSERT_GT(ads.RewardedShows(), answered);
+        ++answered;
+        if (earned) ads.EarnAndClose();
+        else ads.CloseEarly();
+        ads.LoadRewarded();
+    }
+    void Unload() { ads.Sdk().FireLoadFailed(Testing::ScriptedAds::Format::Rewarded, Testing::ScriptedAds::REWARDED_ID); }
+    std::vector<std::string> Placements() {
+        std::vector<std::string> placements;
+        for (const auto& show : ads.Sdk().RewardedShows()) placements.push_back(show.placement.value_or(""));
+        return placements;
     }
 
-    bool loaded = true;
-    std::vector<std::string> placements;
-    std::function<void(bool)> pending;
+    Testing::ScriptedAds ads;
+    int answered = 0;
 };
 
 GameHarness::Options TutorialDone() {
@@ -65,6 +68,7 @@ class OneMoreChanceFixture : public ::testing::Test {
 protected:
     OneMoreChanceFixture() : game(TutorialDone()) {
         game.WaitUntilPlayable();
+        ads.Start(game);
         // A few turns so that the board has rows to remove.
         for (int turn = 0; turn < 4; ++turn) {
             game.PressAndRelease(game.AimPoint(20.0f * turn - 20.0f));
@@ -120,7 +124,7 @@ TEST_F(OneMoreChanceFixture, AFailedVideoRestartsTheCountdownFromFull) {
     LoseTheGame();
     game.StepSeconds(3.0);
     Screen()._useChanceButton->Press();
-    ASSERT_EQ(ads.placements, std::vector<std::string>{"oneMoreChance"});
+    ASSERT_EQ(ads.Placements(), std::vector<std::string>{"oneMoreChance"});
     EXPECT_TRUE(Counter().IsPaused());
     const std::string pausedAt = Label();
     const float fill = Counter()._imageCounter->FillAmount();
@@ -181,7 +185,7 @@ TEST_F(OneMoreChanceFixture, AnAnswerAfterTheScreenWasLeftChangesNothing) {
 }
 
 TEST_F(OneMoreChanceFixture, NoRewardedVideoLoadedGoesStraightToGameOver) {
-    ads.loaded = false;
+    ads.Unload();
     LoseTheGame();
     EXPECT_FALSE(Ui().IsEntityActive<OneMoreChanceGUI>());
     EXPECT_TRUE(Ui().IsEntityActive<GameOverGUI>());

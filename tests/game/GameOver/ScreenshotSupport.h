@@ -36,9 +36,11 @@ inline void Picture(GameHarness& game, const std::string& file) {
     render.SetRenderer(nullptr);
 }
 
-// A picture (see Picture) whose screen on top is laid out as a player needs it (LayoutChecks).
-inline void Shoot(GameHarness& game, const std::string& file) {
+// A picture (see Picture) whose screen on top is laid out as a player needs it (LayoutChecks;
+// checkLayout false for pictures of what covers the game).
+inline void Shoot(GameHarness& game, const std::string& file, bool checkLayout = true) {
     Picture(game, file);
+    if (!checkLayout) return;
     SCOPED_TRACE(file);
     LayoutChecks::ExpectOpenScreenLaidOut();
 }

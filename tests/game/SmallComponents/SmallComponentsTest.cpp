@@ -20,6 +20,7 @@
 #include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "sdk/RemoteConfig/CachedRemoteEntry.h"
 #include "tests/game/support/GameHarness.h"
+#include "tests/kit/support/ScriptedAds.h"
 
 namespace {
 
@@ -50,23 +51,19 @@ TEST(RewardedWaitComponent, ShowsTheIndicatorWithinHalfASecondAlsoWithTheClockSt
     Engine::Time::SetTimeScale(0.0f);
     game.StepSeconds(0.55);
     EXPECT_TRUE(indicator.ActiveSelf());
-    bool loaded = true;
-    AdNetworksManager::SetRewardedTestDouble(AdNetworksManager::RewardedTestDouble{[&] { return loaded; }, nullptr});
+    Testing::ScriptedAds ads;
+    ASSERT_TRUE(ads.Start(game.Engine()));
+    ads.LoadRewarded();
     wait.UpdateStateImmediate();
     EXPECT_FALSE(indicator.ActiveSelf());
-    AdNetworksManager::SetRewardedTestDouble(std::nullopt);
 }
 
 TEST(CoinPack, AWatchedVideoAddsTwentyCoinsAndASkippedOneNothing) {
     GameHarness game;
     game.WaitUntilPlayable();
-    std::function<void(bool)> pending;
-    std::string placement;
-    AdNetworksManager::SetRewardedTestDouble(AdNetworksManager::RewardedTestDouble{
-        [] { return true; }, [&](const std::string& p, std::function<void(bool)> answer) {
-            placement = p;
-            pending = std::move(answer);
-        }});
+    Testing::ScriptedAds ads;
+    ASSERT_TRUE(ads.Start(game.Engine()));
+    ads.LoadRewarded();
     Engine::GameObject& o = game.Engine().Scene().CreateObject("CoinPack");
     auto& button = o.AddComponent<Engine::Button>();
     auto& spawner = o.AddComponent<CoinEffectSpawner>();
@@ -74,14 +71,15 @@ TEST(CoinPack, AWatchedVideoAddsTwentyCoinsAndASkippedOneNothing) {
     o.AddComponent<CoinPack>();
     const int coins = game.Score().specialPoints();
     button.Press();
-    EXPECT_EQ(placement, "shopGetCoins");
-    pending(false);
+    ASSERT_EQ(ads.RewardedShows(), 1);
+    EXPECT_EQ(ads.Sdk().RewardedShows()[0].placement, "shopGetCoins");
+    ads.CloseEarly();
     EXPECT_EQ(game.Score().specialPoints(), coins);
+    ads.LoadRewarded();
     game.StepSeconds(1.0);
     button.Press();
-    pending(true);
+    ads.EarnAndClose();
     EXPECT_EQ(game.Score().specialPoints(), coins + CoinPack::REWARD);
-    AdNetworksManager::SetRewardedTestDouble(std::nullopt);
 }
 
 TEST(OneMoreChanseABTest, TheRemoteSwitchChoosesTheButtonOverTheCounter) {

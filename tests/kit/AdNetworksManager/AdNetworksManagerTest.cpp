@@ -13,7 +13,16 @@
 #include "kit/AdNetworksManager/EarlyInters.h"
 #include "kit/ConfigManager/AppInit.h"
 #include "kit/MobileNativePopups/MobileNativePopupsController.h"
+#include "kit/AdNetworksManager/AdUnits/MaxAdsBannerUnit.h"
+#include "kit/AdNetworksManager/AdsSettings/AdnetworksSettings.h"
+#include "kit/AdNetworksManager/RewardedButtonSetter.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/kit/OvUtils/RemoteValues/ScriptedRemoteSource.h"
 #include "tests/kit/support/KitState.h"
+#include "tests/kit/support/ScriptedAds.h"
 #include "tests/support/EngineHarness.h"
 
 namespace {
@@ -120,6 +129,128 @@ TEST_F(AdsFixture, EarlyInterstitialTimerCanBePaused) {
     EXPECT_FALSE(early->TimerPaused);
     early->TimerPaused = true;
     EXPECT_TRUE(OvKit::AdNetworks::EarlyInters::instance()->TimerPaused);
+}
+
+// The facade over the scripted SDK.
+class AdsUpFixture : public AdsFixture {
+protected:
+    Testing::ScriptedRemoteSource remote;
+    Testing::ScriptedAds ads;
+};
+
+using Format = Testing::ScriptedAds::Format;
+
+TEST_F(AdsUpFixture, InitializeBuildsTheUnitsOnceAndInitialisesThemWhenTheSdkIs) {
+    Ads().Initialize(false);
+    ASSERT_NE(Ads().banner, nullptr);
+    ASSERT_NE(Ads().interstitial, nullptr);
+    ASSERT_NE(Ads().rewarded, nullptr);
+    EXPECT_EQ(ads.Sdk().HasUserConsent(), false);
+    EXPECT_EQ(ads.Sdk().VerboseLogging(), false);
+    EXPECT_EQ(ads.Sdk().InitializeCount(), 1);
+    EXPECT_FALSE(ads.Sdk().LastInitializeUnits()) << "one interstitial id: a normal start";
+    EXPECT_TRUE(Ads().IsWaitingForInit());
+    Ads().Initialize(true);
+    EXPECT_EQ(ads.Sdk().InitializeCount(), 1) << "a second call while waiting only logs";
+    engine.StepFrames(5);
+    EXPECT_FALSE(Ads().IsInitialized()) << "the SDK has not reported";
+    EXPECT_EQ(Ads().banner->Status(), OvKit::AdNetworks::AdStatus::NOT_INITIALIZED);
+
+    int runs = 0;
+    AdNetworksManager::ExecuteWhenInitialized([&] { ++runs; });
+    ads.Sdk().FireSdkInitialized();
+    engine.StepUntil(10, [] { return AdNetworksManager::Initialized(); });
+    engine.StepFrames(1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(Ads().IsWaitingForInit());
+    Ads().Initialize(true);
+    EXPECT_EQ(ads.Sdk().InitializeCount(), 1);
+}
+
+TEST_F(AdsUpFixture, ConsentFlagsGoToTheSdkBeforeAndAfterInitialisation) {
+    Ads().SetMaxConsent(true, false);
+    EXPECT_EQ(ads.Sdk().HasUserConsent(), true);
+    EXPECT_EQ(ads.Sdk().DoNotSell(), false);
+    ASSERT_TRUE(ads.Start(engine, true));
+    Ads().SetMaxConsent(false, true);
+    EXPECT_EQ(ads.Sdk().HasUserConsent(), false);
+    EXPECT_EQ(ads.Sdk().DoNotSell(), true);
+}
+
+// Dynamic ad units: the remote switch, the number of interstitial ids and the previous run's state.
+struct DynamicCase {
+    const char* name;
+    bool remoteSwitch;
+    std::vector<std::string> interIds;
+    bool previous;
+    bool selectiveStart;
+    const char* dynamicAdsProperty;  // null: not set
+    bool previousAfter;
+};
+
+class AdsDynamicUnits : public AdsUpFixture, public ::testing::WithParamInterface<DynamicCase> {};
+
+TEST_P(AdsDynamicUnits, StartTheSdkByTheRules) {
+    const DynamicCase& c = GetParam();
+    remote.Fetch({{"ads_dynamic_ad_units_enabled", c.remoteSwitch ? "true" : "false"}});
+    AdNetworksManager::SetDynamicAdsPreviousState(c.previous);
+    Testing::ScriptedAds::UseTestIds();
+    auto& inter = OvKit::AdNetworks::AdnetworksSettings::i().settings.interstitial;
+    inter.SetIdetifiers(c.interIds, Testing::ScriptedAds::INTER_ID);
+    Ads().Initialize(true);
+    EXPECT_EQ(ads.Sdk().LastInitializeUnits().has_value(), c.selectiveStart);
+    if (c.selectiveStart) {
+        const std::vector<std::string> expected{Testing::ScriptedAds::BANNER_ID, "inter-high", Testing::ScriptedAds::INTER_ID,
+                                                Testing::ScriptedAds::REWARDED_ID};
+        EXPECT_EQ(*ads.Sdk().LastInitializeUnits(), expected);
+        EXPECT_EQ(ads.Sdk().ExtraParameters().at("disable_b2b_ad_unit_ids"), "inter-high");
+        for (const auto& id : expected)
+            EXPECT_EQ(ads.Sdk().InterstitialExtraParameters().at(id).at("disable_auto_retries"), "true");
+    }
+    EXPECT_EQ(AdNetworksManager::DynamicAdsPreviousState(), c.previousAfter);
+    EXPECT_NE(Ads().interstitial, nullptr) << "the single-id unit serves every id list for now";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdsDynamicUnits,
+    ::testing::Values(DynamicCase{"SwitchOnTwoIds", true, {"inter-high", "test-inter"}, false, true, "true", true},
+                      DynamicCase{"SwitchOffTwoIds", false, {"inter-high", "test-inter"}, false, false, nullptr, false},
+                      DynamicCase{"SwitchOffAfterDynamicRun", false, {"inter-high", "test-inter"}, true, false, "false", false},
+                      DynamicCase{"OneIdAfterDynamicRun", true, {"test-inter"}, true, false, "false", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdsUpFixture, AdsAllowedStopsAtTheFirstFalseCondition) {
+    std::vector<int> asked;
+    AdNetworksManager::AddAdsAllowChecker(Engine::Delegate<bool()>([&] { asked.push_back(1); return true; }));
+    const Engine::Delegate<bool()> refusing([&] { asked.push_back(2); return false; });
+    AdNetworksManager::AddAdsAllowChecker(refusing);
+    AdNetworksManager::AddAdsAllowChecker(Engine::Delegate<bool()>([&] { asked.push_back(3); return true; }));
+    EXPECT_FALSE(AdNetworksManager::IsAdsAllowed());
+    EXPECT_EQ(asked, (std::vector<int>{1, 2}));
+    AdNetworksManager::RemoveAdsAllowChecker(refusing);
+    EXPECT_TRUE(AdNetworksManager::IsAdsAllowed());
+}
+
+TEST_F(AdsUpFixture, RewardedButtonFollowsTheRewardedVideo) {
+    auto& object = engine.Scene().CreateObjectWith<Engine::RectTransform>("RewardedButton");
+    auto& image = object.AddComponent<Engine::Image>();
+    image.SetColor({1, 1, 1, 0.8f});
+    auto& button = object.AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&image);
+    auto& indicator = engine.Scene().CreateObject("Loading");
+    auto& setter = object.AddComponent<RewardedButtonSetter>();
+    setter.isChangeAplha = true;
+    setter._loadingIndicator = &indicator;
+    engine.StepFrames(2);
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_FLOAT_EQ(image.Color().a, 0.4f);
+    EXPECT_TRUE(indicator.ActiveSelf());
+    ASSERT_TRUE(ads.Start(engine));
+    ads.LoadRewarded();
+    engine.StepSeconds(4.0);
+    EXPECT_TRUE(button.IsInteractable());
+    EXPECT_FLOAT_EQ(image.Color().a, 0.8f);
+    EXPECT_FALSE(indicator.ActiveSelf());
 }
 
 TEST(BannerOverlay, BannerHeightIsTheAdaptiveHeightInScreenPixels) {

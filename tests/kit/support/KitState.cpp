@@ -41,6 +41,7 @@
 #include "platform/AdNetworkIds/UnifiedIdsNetwork.h"
 #include "platform/IdentityEnvelope/EnvelopeManager.h"
 #include "platform/AudienceNetwork/AdSettings.h"
+#include "platform/AdMediation/MediationSdk.h"
 #include "sdk/RemoteConfig/RemoteConfigSource.h"
 
 namespace OvKit {
@@ -121,6 +122,9 @@ struct KitStateAccess {
         AdNetworks::AdsIntervals::_isInitied = false;
         AdNetworks::AdsIntervals::_lastShowRewardedTime = Engine::DateTime::MinValue();
         AdNetworks::IntervalsSettings::_isShowedOnce = false;
+        AdNetworksManager::_isAdsAllowedConditions.reset();
+        // Listeners of units that are gone by now.
+        Platform::AdMediation::MediationSdk::Callbacks().Clear();
         MobileNativePopupsController::isShowingNow_ = false;
         RateUsPopupController::_isReviewAlreadyTriggeredOnStart = false;
         InappReviewsController::_playReviewInfo.reset();

@@ -62,7 +62,7 @@ TEST_F(OnResumeAdsTest, ResumeTriesAnInterstitialAfterThreeTenthsOfASecond) {
 TEST_F(OnResumeAdsTest, ResumeAsksTheFacadeForThePresetsInterstitial) {
     OvKit::AppInit::InitializeServices({{"AdNetworksManager", &AdNetworksManager::InitializeService}});
     engine.StepFrames(2);
-    OnResumeAds ads;
+    // The facade's own on-resume interstitial, made at its start.
     Resume();
     engine.StepSeconds(0.4);
     ASSERT_EQ(AdNetworksManager::instance()->InterstitialRequestCount(), 1u);

@@ -1,0 +1,2 @@
+target_sources(platform PRIVATE
+  ${MODULE_DIR}/FirstPartyDataPlugin.cpp)
