@@ -125,6 +125,21 @@ TEST_F(AdUnitsFixture, InterstitialStuckShowingIsClearedAfterFiveSecondsOfGameTi
     EXPECT_EQ(Inter().Status(), AdStatus::LOADING);
 }
 
+TEST_F(AdUnitsFixture, InterstitialPresetWithTheAdBreakPopupShowsAfterTheCountdown) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(AdnetworksSettings::i().settings.interstitial.GetPreset("mid_game")._isShowAdsBreakPopup);
+    ads.Sdk().SetReady(Format::Interstitial, ScriptedAds::INTER_ID, true);
+    Inter().Show(nullptr, "mid_game", "midInter", false, true);
+    EXPECT_EQ(Inter().LastRefusal(), MaxAdsInterstitialAdUnit::REFUSED_POPUP_NOT_LOADED) << "still loading, not forced";
+    ads.LoadInterstitial();
+    Inter().Show(nullptr, "mid_game", "midInter", false, true);
+    EXPECT_EQ(Inter().LastRefusal(), "");
+    EXPECT_EQ(ads.InterstitialShows(), 0) << "the countdown comes first";
+    engine.StepSeconds(4.0);
+    ASSERT_EQ(ads.InterstitialShows(), 1);
+    EXPECT_EQ(ads.Sdk().InterstitialShows()[0].placement, "midInter");
+}
+
 TEST_F(AdUnitsFixture, InterstitialLoadFailureReloadsAtOnce) {
     ASSERT_TRUE(Start());
     engine.StepFrames(2);
