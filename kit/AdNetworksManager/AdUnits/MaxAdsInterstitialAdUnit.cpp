@@ -8,6 +8,7 @@
 #include "kit/AdNetworksManager/AdsIntervals/AdsIntervals.h"
 #include "kit/AdNetworksManager/AdsIntervals/Onboarding.h"
 #include "kit/AdNetworksManager/AdsLoadingPopup/LoadingScreenPopup.h"
+#include "kit/AdNetworksManager/AdUnits/LoadRetry.h"
 #include "kit/AdNetworksManager/AdsUtils.h"
 #include "kit/AdNetworksManager/AmazonMaxIntegration/PubmaticIntegration.h"
 #include "kit/IosCompabilty/IosCompabilityController.h"
@@ -228,13 +229,15 @@ void MaxAdsInterstitialAdUnit::OnInterstitialLoadedEvent(const std::string& adUn
     if (!IsMine(adUnitId)) return;
     Log("event: Inter loaded");
     status = AdStatus::LOADED;
+    loadRetry_.OnLoaded();
 }
 
 void MaxAdsInterstitialAdUnit::OnInterstitialLoadFailedEvent(const std::string& adUnitId, const ErrorInfo&) {
     if (!IsMine(adUnitId)) return;
     Log("event: Load failed");
     status = AdStatus::NOT_LOADED;
-    Load();
+    // At once, as the SDK expects, unless failures keep coming: then spaced out.
+    LoadRetry::Schedule(loadRetry_.OnFailed(), alive_, [this] { Load(); });
 }
 
 void MaxAdsInterstitialAdUnit::OnInterstitialDisplayFailedEvent(const std::string& adUnitId, const ErrorInfo& error,

@@ -6,6 +6,7 @@
 #include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/AdNetworksManager/AdsIntervals/AdsIntervals.h"
 #include "kit/AdNetworksManager/AdsLoadingPopup/LoadingScreenPopup.h"
+#include "kit/AdNetworksManager/AdUnits/LoadRetry.h"
 #include "kit/AdNetworksManager/AdsUtils.h"
 #include "kit/AdNetworksManager/AmazonMaxIntegration/PubmaticIntegration.h"
 #include "kit/IosCompabilty/IosCompabilityController.h"
@@ -179,13 +180,15 @@ void MaxAdsRewardedAdUnitNew::OnRewardedAdLoadedEvent(const std::string& adUnitI
     if (!IsMine(adUnitId)) return;
     status = AdStatus::LOADED;
     Log("OnRewardedAdLoadedEvent");
+    loadRetry_.OnLoaded();
 }
 
 void MaxAdsRewardedAdUnitNew::OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const ErrorInfo&) {
     if (!IsMine(adUnitId)) return;
     Log("OnRewardedAdLoadFailedEvent");
     status = AdStatus::NOT_LOADED;
-    Load();
+    // At once, as the SDK expects, unless failures keep coming: then spaced out.
+    LoadRetry::Schedule(loadRetry_.OnFailed(), alive_, [this] { Load(); });
 }
 
 void MaxAdsRewardedAdUnitNew::OnRewardedAdDisplayedEvent(const std::string& adUnitId, const AdInfo&) {
