@@ -11,7 +11,7 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "kit/AdNetworksManager/BannerOverlay.h"
+#include "platform/AdMediation/MediationSdk.h"
 #include "kit/OvUtils/Coroutines/Coroutines.h"
 #include "kit/OvUtils/Logger/OvLogger.h"
 
@@ -84,10 +84,17 @@ SafeAreaAdjust::SafeOffsets SafeAreaAdjust::GetOffsets() const {
     const float lowerInset = safe.y;
     SafeOffsets o;
     o.top = -vScale * GetFixedTopOffset(upperInset >= 0.01f ? upperInset : GetOffsetEstimated());
-    o.bottom = vScale * std::max(lowerInset, AdNetworks::BannerOverlay::BannerHeight());
+    o.bottom = vScale * std::max(lowerInset, BannerHeight());
     o.left = hScale * safe.x;
     o.right = -hScale * (sw - (safe.width + safe.x));
     return o;
+}
+
+float SafeAreaAdjust::BannerHeight() {
+    // What the banner backdrop measures (BannerOverlay::BannerHeight), read from the mediation SDK
+    // itself: the ads module sits above this one.
+    auto& sdk = Platform::AdMediation::MediationSdk::Sdk();
+    return sdk.GetAdaptiveBannerHeight(Platform::AdMediation::MediationSdk::BANNER_WIDTH) * sdk.GetScreenDensity();
 }
 
 float SafeAreaAdjust::GetOffsetEstimated() {

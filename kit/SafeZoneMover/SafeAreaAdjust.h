@@ -31,6 +31,8 @@ public:
     SafeOffsets GetOffsets() const;
     // Screen pixels: 4 % of the longer side on screens taller than 16:9, else 0.
     static float GetOffsetEstimated();
+    // Screen pixels of the adaptive banner the bottom offset keeps free.
+    static float BannerHeight();
     // Devices of the other platform's model 15 and later get a quarter more.
     static float GetFixedTopOffset(float top);
     bool IsSafeAreaApplied() const { return isSafeAreaApplied; }
