@@ -9,6 +9,7 @@
 #include "engine/net/Network.h"
 #include "engine/time/Time.h"
 #include "kit/AdNetworksManager/AdUnits/MaxAdsBannerUnit.h"
+#include "kit/AdNetworksManager/AdsServices/AdNetworksSendStats.h"
 #include "kit/AdNetworksManager/AdUnits/MaxAdsInterstitialAdUnit.h"
 #include "kit/AdNetworksManager/AdUnits/MultiAdUnit/MaxAdsInterstitialMultiAdUnit.h"
 #include "kit/AdNetworksManager/AdUnits/MaxAdsRewardedAdUnitNew.h"
@@ -139,7 +140,7 @@ void AdNetworksManager::Initialize(AdNetworksSettings* settings, bool GDPRConsen
         interstitial = std::move(single);
     }
     rewarded = std::make_unique<OvKit::AdNetworks::MaxAdsRewardedAdUnitNew>(settings->rewarded, AdServices);
-    // The ad-revenue reporter joins here once it is built.
+    statsRevenue = std::make_unique<OvKit::AdNetworks::AdNetworksSendStats>();
     AdsUtils::AudienceApplyLDU();
     if (!sdkCallbackSubscribed_) {
         sdkCallbackSubscribed_ = true;
@@ -387,8 +388,13 @@ void AdNetworksManager::SetATEFlag() {
 }
 
 void AdNetworksManager::SetMessageImpression(OvKit::AdNetworks::AdUnitType adType, const std::string& message) {
-    // Handed to the ad-revenue reporter once it is built.
-    Log(fmt::format("impression message for {}: {}", OvKit::AdNetworks::ToString(adType), message));
+    if (Initialized() && statsRevenue) {
+        statsRevenue->SetMessageImpression(adType, message);
+        return;
+    }
+    ExecuteWhenInitialized([adType, message] {
+        if (auto* ads = instance(); ads && ads->statsRevenue) ads->statsRevenue->SetMessageImpression(adType, message);
+    });
 }
 
 void AdNetworksManager::_CheckMediationDebuggerShow() {

@@ -72,6 +72,7 @@ public:
     std::unique_ptr<OvKit::AdNetworks::MaxAdsBannerUnit> banner;
     std::unique_ptr<OvKit::AdNetworks::IInterstitialAdUnit> interstitial;
     std::unique_ptr<OvKit::AdNetworks::MaxAdsRewardedAdUnitNew> rewarded;
+    std::unique_ptr<OvKit::AdNetworks::AdNetworksSendStats> statsRevenue;
     // Only when the ad settings enable onboarding.
     std::unique_ptr<OvKit::AdNetworks::Onboarding> onboarding;
     OvKit::AdNetworks::AdUnitServices AdServices;

@@ -2,6 +2,7 @@
 
 #include "kit/AdNetworksManager/AdsUtils.h"
 #include "kit/AdNetworksManager/AmazonMaxIntegration/PubmaticIntegration.h"
+#include "kit/AdNetworksManager/BannerOverlay.h"
 #include "kit/OvUtils/Singleton/MonoBehaviourEvents.h"
 #include "platform/AdMediation/MediationSdk.h"
 
@@ -12,8 +13,10 @@ using Platform::AdMediation::ErrorInfo;
 using Platform::AdMediation::MediationSdk;
 
 namespace {
-// The banner backdrop follows the banner here once it is built.
-void SetOverlay(bool) {}
+// The backdrop is made by its first switch.
+void SetOverlay(bool isShow) {
+    if (BannerOverlay* overlay = BannerOverlay::instance()) overlay->SetState(isShow);
+}
 }  // namespace
 
 MaxAdsBannerUnit::MaxAdsBannerUnit(SettingsBanner& settingsToSet, AdUnitServices adServices)

@@ -7,6 +7,8 @@
 #include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/AdNetworksManager/AdsIntervals/AdsIntervals.h"
 #include "kit/AdNetworksManager/AdsIntervals/Onboarding.h"
+#include "kit/AdNetworksManager/AdsLoadingPopup/LoadingScreenPopup.h"
+#include "kit/AdNetworksManager/AdUnits/LoadRetry.h"
 #include "kit/AdNetworksManager/AdsUtils.h"
 #include "kit/AdNetworksManager/AmazonMaxIntegration/PubmaticIntegration.h"
 #include "kit/IosCompabilty/IosCompabilityController.h"
@@ -129,12 +131,28 @@ void MaxAdsInterstitialAdUnit::Show(std::function<void()> callback, const std::s
         ShowStep(std::move(callback), name, placement);
         return;
     }
+    LoadingScreenPopupSettings* timings =
+        preset._isAdsBreakCustomTimings ? &preset._adsBreakTimings : &LoadingScreenPopupSettings::i();
     if (status != AdStatus::LOADED && !isForced) {
         lastRefusal_ = REFUSED_POPUP_NOT_LOADED;
         return;
     }
-    // The ad-break countdown comes before the show here once it is built.
-    ShowStep(std::move(callback), name, placement);
+    LoadingScreenPopup* popup = LoadingScreenPopup::instance();
+    if (!popup) {
+        Log("No ad-break popup: showing at once");
+        ShowStep(std::move(callback), name, placement);
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    popup->Show(
+        this,
+        [this, alive, callback, name, placement] {
+            if (!alive.expired()) ShowStep(callback, name, placement);
+        },
+        [this, alive] {
+            if (!alive.expired()) Log("Can't show AFTER spinner");
+        },
+        timings);
 }
 
 void MaxAdsInterstitialAdUnit::ShowStep(std::function<void()> callback, const std::string& name,
@@ -211,13 +229,15 @@ void MaxAdsInterstitialAdUnit::OnInterstitialLoadedEvent(const std::string& adUn
     if (!IsMine(adUnitId)) return;
     Log("event: Inter loaded");
     status = AdStatus::LOADED;
+    loadRetry_.OnLoaded();
 }
 
 void MaxAdsInterstitialAdUnit::OnInterstitialLoadFailedEvent(const std::string& adUnitId, const ErrorInfo&) {
     if (!IsMine(adUnitId)) return;
     Log("event: Load failed");
     status = AdStatus::NOT_LOADED;
-    Load();
+    // At once, as the SDK expects, unless failures keep coming: then spaced out.
+    LoadRetry::Schedule(loadRetry_.OnFailed(), alive_, [this] { Load(); });
 }
 
 void MaxAdsInterstitialAdUnit::OnInterstitialDisplayFailedEvent(const std::string& adUnitId, const ErrorInfo& error,

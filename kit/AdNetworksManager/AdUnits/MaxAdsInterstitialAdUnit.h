@@ -6,6 +6,7 @@
 
 #include "engine/time/DateTime.h"
 #include "kit/AdNetworksManager/AdUnits/AdUnit.h"
+#include "kit/AdNetworksManager/AdUnits/LoadRetry.h"
 #include "kit/AdNetworksManager/AdsSettings/AdnetworksSettings.h"
 #include "platform/AdMediation/MediationTypes.h"
 
@@ -79,6 +80,7 @@ private:
     Engine::DateTime timeShow = Engine::DateTime::MinValue();
     Engine::DateTime timeFail = Engine::DateTime::MinValue();
     bool subscribed_ = false;
+    LoadRetry loadRetry_;
     std::string lastRefusal_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -5,6 +5,8 @@
 
 #include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/AdNetworksManager/AdsIntervals/AdsIntervals.h"
+#include "kit/AdNetworksManager/AdsLoadingPopup/LoadingScreenPopup.h"
+#include "kit/AdNetworksManager/AdUnits/LoadRetry.h"
 #include "kit/AdNetworksManager/AdsUtils.h"
 #include "kit/AdNetworksManager/AmazonMaxIntegration/PubmaticIntegration.h"
 #include "kit/IosCompabilty/IosCompabilityController.h"
@@ -146,9 +148,26 @@ void MaxAdsRewardedAdUnitNew::ShowWithSpinner(std::function<void(bool)> onReward
         if (onRewardVideoWatched) onRewardVideoWatched(false);
         return;
     }
+    InterstitialPreset& preset = AdnetworksSettings::i().settings.interstitial.GetPreset("");
     if (status != AdStatus::LOADED && !isForced) return;
-    // The ad-break countdown comes before the show here once it is built.
-    _ShowAds(std::move(onRewardVideoWatched), "");
+    LoadingScreenPopup* popup = LoadingScreenPopup::instance();
+    if (!popup) {
+        _ShowAds(std::move(onRewardVideoWatched), "");
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    auto answer = std::make_shared<std::function<void(bool)>>(std::move(onRewardVideoWatched));
+    popup->Show(
+        this,
+        [this, alive, answer] {
+            if (!alive.expired()) _ShowAds(*answer, "");
+        },
+        [this, alive, answer] {
+            if (*answer) (*answer)(false);
+            AdsUtils::ShowPopupAdsNotReady();
+            if (!alive.expired()) Log("Can't show AFTER spinner");
+        },
+        &preset._adsBreakTimings);
 }
 
 void MaxAdsRewardedAdUnitNew::Dispose() {
@@ -161,13 +180,15 @@ void MaxAdsRewardedAdUnitNew::OnRewardedAdLoadedEvent(const std::string& adUnitI
     if (!IsMine(adUnitId)) return;
     status = AdStatus::LOADED;
     Log("OnRewardedAdLoadedEvent");
+    loadRetry_.OnLoaded();
 }
 
 void MaxAdsRewardedAdUnitNew::OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const ErrorInfo&) {
     if (!IsMine(adUnitId)) return;
     Log("OnRewardedAdLoadFailedEvent");
     status = AdStatus::NOT_LOADED;
-    Load();
+    // At once, as the SDK expects, unless failures keep coming: then spaced out.
+    LoadRetry::Schedule(loadRetry_.OnFailed(), alive_, [this] { Load(); });
 }
 
 void MaxAdsRewardedAdUnitNew::OnRewardedAdDisplayedEvent(const std::string& adUnitId, const AdInfo&) {

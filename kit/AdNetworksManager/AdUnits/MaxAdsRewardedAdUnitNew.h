@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/AdNetworksManager/AdUnits/AdUnit.h"
+#include "kit/AdNetworksManager/AdUnits/LoadRetry.h"
 #include "kit/AdNetworksManager/AdsSettings/AdnetworksSettings.h"
 #include "platform/AdMediation/MediationTypes.h"
 
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<AdsCounter> counterRewards;
     bool _isReward = false;
     bool subscribed_ = false;
+    LoadRetry loadRetry_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

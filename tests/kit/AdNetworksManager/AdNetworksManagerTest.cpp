@@ -184,7 +184,6 @@ struct DynamicCase {
     std::vector<std::string> interIds;
     bool previous;
     bool selectiveStart;
-    const char* dynamicAdsProperty;  // null: not set
     bool previousAfter;
 };
 
@@ -213,10 +212,10 @@ TEST_P(AdsDynamicUnits, StartTheSdkByTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdsDynamicUnits,
-    ::testing::Values(DynamicCase{"SwitchOnTwoIds", true, {"inter-high", "test-inter"}, false, true, "true", true},
-                      DynamicCase{"SwitchOffTwoIds", false, {"inter-high", "test-inter"}, false, false, nullptr, false},
-                      DynamicCase{"SwitchOffAfterDynamicRun", false, {"inter-high", "test-inter"}, true, false, "false", false},
-                      DynamicCase{"OneIdAfterDynamicRun", true, {"test-inter"}, true, false, "false", false}),
+    ::testing::Values(DynamicCase{"SwitchOnTwoIds", true, {"inter-high", "test-inter"}, false, true, true},
+                      DynamicCase{"SwitchOffTwoIds", false, {"inter-high", "test-inter"}, false, false, false},
+                      DynamicCase{"SwitchOffAfterDynamicRun", false, {"inter-high", "test-inter"}, true, false, false},
+                      DynamicCase{"OneIdAfterDynamicRun", true, {"test-inter"}, true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsUpFixture, AdsAllowedStopsAtTheFirstFalseCondition) {

@@ -7,6 +7,7 @@
 #include "engine/dialogs/DialogOverlay.h"
 #include "engine/net/Network.h"
 #include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "kit/AdNetworksManager/AdUnits/LoadRetry.h"
 #include "kit/AdNetworksManager/AdUnits/MaxAdsBannerUnit.h"
 #include "kit/AdNetworksManager/AdUnits/MaxAdsInterstitialAdUnit.h"
 #include "kit/AdNetworksManager/AdUnits/MaxAdsRewardedAdUnitNew.h"
@@ -125,13 +126,46 @@ TEST_F(AdUnitsFixture, InterstitialStuckShowingIsClearedAfterFiveSecondsOfGameTi
     EXPECT_EQ(Inter().Status(), AdStatus::LOADING);
 }
 
-TEST_F(AdUnitsFixture, InterstitialLoadFailureReloadsAtOnce) {
+TEST_F(AdUnitsFixture, InterstitialPresetWithTheAdBreakPopupShowsAfterTheCountdown) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(AdnetworksSettings::i().settings.interstitial.GetPreset("mid_game")._isShowAdsBreakPopup);
+    ads.Sdk().SetReady(Format::Interstitial, ScriptedAds::INTER_ID, true);
+    Inter().Show(nullptr, "mid_game", "midInter", false, true);
+    EXPECT_EQ(Inter().LastRefusal(), MaxAdsInterstitialAdUnit::REFUSED_POPUP_NOT_LOADED) << "still loading, not forced";
+    ads.LoadInterstitial();
+    Inter().Show(nullptr, "mid_game", "midInter", false, true);
+    EXPECT_EQ(Inter().LastRefusal(), "");
+    EXPECT_EQ(ads.InterstitialShows(), 0) << "the countdown comes first";
+    engine.StepSeconds(4.0);
+    ASSERT_EQ(ads.InterstitialShows(), 1);
+    EXPECT_EQ(ads.Sdk().InterstitialShows()[0].placement, "midInter");
+}
+
+TEST_F(AdUnitsFixture, LoadFailuresReloadAtOnceThenSpacedOutUntilAnAdLoads) {
     ASSERT_TRUE(Start());
     engine.StepFrames(2);
-    const int before = ads.Sdk().LoadCount(Format::Interstitial, ScriptedAds::INTER_ID);
-    ads.Sdk().FireLoadFailed(Format::Interstitial, ScriptedAds::INTER_ID);
-    EXPECT_EQ(ads.Sdk().LoadCount(Format::Interstitial, ScriptedAds::INTER_ID), before + 1);
+    auto loads = [&] { return ads.Sdk().LoadCount(Format::Interstitial, ScriptedAds::INTER_ID); };
+    auto fail = [&] { ads.Sdk().FireLoadFailed(Format::Interstitial, ScriptedAds::INTER_ID); };
+    int before = loads();
+    for (int i = 0; i < LoadRetry::IMMEDIATE_TRIES; ++i) fail();
+    EXPECT_EQ(loads(), before + LoadRetry::IMMEDIATE_TRIES) << "the first failures reload at once";
     EXPECT_EQ(Inter().Status(), AdStatus::LOADING);
+    fail();
+    EXPECT_EQ(loads(), before + LoadRetry::IMMEDIATE_TRIES);
+    engine.StepSeconds(0.9);
+    EXPECT_EQ(loads(), before + LoadRetry::IMMEDIATE_TRIES);
+    engine.StepSeconds(0.2);
+    EXPECT_EQ(loads(), before + LoadRetry::IMMEDIATE_TRIES + 1) << "then after a second";
+    fail();
+    engine.StepSeconds(1.1);
+    EXPECT_EQ(loads(), before + LoadRetry::IMMEDIATE_TRIES + 1) << "the next wait is longer";
+    engine.StepSeconds(1.0);
+    EXPECT_EQ(loads(), before + LoadRetry::IMMEDIATE_TRIES + 2);
+    ads.LoadInterstitial();
+    before = loads();
+    ads.WatchInterstitial();
+    fail();
+    EXPECT_GE(loads(), before + 2) << "a loaded ad starts the count again";
 }
 
 // --- Rewarded: every request answered exactly once ---
