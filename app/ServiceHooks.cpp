@@ -19,6 +19,8 @@
 #include "kit/VPN_Checker/VpnCheckerPopups.h"
 #include "kit/VPN_Checker/VpnCheckerViews.h"
 #include "kit/VPN_Checker/VpnCheckerController.h"
+#include "platform/AdMediation/MediationSdk.h"
+#include "platform/AdNetworkIds/MediationExtras.h"
 #include "sdk/Analytics/ConsentBridge.h"
 
 namespace {
@@ -134,4 +136,9 @@ void InstallServiceHooks() {
         return query;
     };
     OvKit::AdNetworks::EarlyIntersDependencies::Install(std::move(early));
+
+    // The identity controllers' identifiers reach the ad-mediation SDK as global extra parameters.
+    Platform::AdNetworkIds::MediationExtras::Connect([](const std::string& name, const std::string& value) {
+        Platform::AdMediation::MediationSdk::Sdk().SetExtraParameter(name, value);
+    });
 }

@@ -301,6 +301,10 @@ void AdNetworksManager::ShowRewardedVideo(std::function<void(bool)> onRewardVide
     if (now.SecondsSince(_timeCallRewarded) < REWARDED_CALL_GAP) return;
     Log("Show RewardedVideo...");
     _timeCallRewarded = now;
+    if (rewardedTestDouble_ && rewardedTestDouble_->show) {
+        rewardedTestDouble_->show(placement, std::move(onRewardVideoWatched));
+        return;
+    }
     if (Initialized() && rewarded) {
         rewarded->Show(std::move(onRewardVideoWatched), placement);
         return;
@@ -318,7 +322,10 @@ void AdNetworksManager::ShowNativeMessage(const std::string& message) {
     popups->ShowMessage("", message, "Ok", nullptr, nullptr);
 }
 
-bool AdNetworksManager::RewardedVideoLoaded() const { return Initialized() && rewarded && rewarded->IsLoaded(); }
+bool AdNetworksManager::RewardedVideoLoaded() const {
+    if (rewardedTestDouble_ && rewardedTestDouble_->loaded) return rewardedTestDouble_->loaded();
+    return Initialized() && rewarded && rewarded->IsLoaded();
+}
 
 bool AdNetworksManager::IsShowingRewarded() const {
     return Initialized() && rewarded && rewarded->Status() == AdStatus::SHOWING;

@@ -158,6 +158,19 @@ protected:
     void OnApplicationPause(bool pause) override;
     void OnDestroy() override;
 
+public:
+    // FOR THE REWARDS ADD-ON'S TESTS ONLY: a stand-in for the rewarded unit. While set, `loaded`
+    // answers RewardedVideoLoaded and `show` receives every request the facade accepts (the 0.5 s
+    // gap still applies) with its placement and callback, to answer at once, later or never.
+    // Never set by the game; other tests play the mediation SDK's side with its scripted double.
+    struct RewardedTestDouble {
+        std::function<bool()> loaded;
+        std::function<void(const std::string& placement, std::function<void(bool)> onRewardVideoWatched)> show;
+    };
+    static void SetRewardedTestDouble(std::optional<RewardedTestDouble> testDouble) {
+        rewardedTestDouble_ = std::move(testDouble);
+    }
+
 private:
     AdNetworksManager();
 
@@ -186,6 +199,7 @@ private:
     std::optional<InterstitialRequest> lastInterstitial_;
 
     static inline bool _Initialized = false;
+    static inline std::optional<RewardedTestDouble> rewardedTestDouble_;
     // Made on first need and kept for the process (never destroyed: its routine lives on the relay).
     static inline OvKit::ConditionWaitActionQueue* _queueOnInitializedMax = nullptr;
     // Absent until the first AddAdsAllowChecker or RemoveAdsAllowChecker.

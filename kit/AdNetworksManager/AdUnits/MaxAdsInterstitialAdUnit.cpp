@@ -137,7 +137,7 @@ void MaxAdsInterstitialAdUnit::Show(std::function<void()> callback, const std::s
         lastRefusal_ = REFUSED_POPUP_NOT_LOADED;
         return;
     }
-    LoadingScreenPopup* popup = LoadingScreenPopup::instance();
+    LoadingScreenPopup* popup = LoadingScreenPopup::Find();
     if (!popup) {
         Log("No ad-break popup: showing at once");
         ShowStep(std::move(callback), name, placement);

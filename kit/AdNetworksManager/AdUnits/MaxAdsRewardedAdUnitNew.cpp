@@ -150,7 +150,7 @@ void MaxAdsRewardedAdUnitNew::ShowWithSpinner(std::function<void(bool)> onReward
     }
     InterstitialPreset& preset = AdnetworksSettings::i().settings.interstitial.GetPreset("");
     if (status != AdStatus::LOADED && !isForced) return;
-    LoadingScreenPopup* popup = LoadingScreenPopup::instance();
+    LoadingScreenPopup* popup = LoadingScreenPopup::Find();
     if (!popup) {
         _ShowAds(std::move(onRewardVideoWatched), "");
         return;

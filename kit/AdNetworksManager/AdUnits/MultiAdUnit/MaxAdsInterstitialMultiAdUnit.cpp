@@ -6,6 +6,7 @@
 #include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "kit/AdNetworksManager/AdUnits/MaxAdsRewardedAdUnitNew.h"
 #include "kit/AdNetworksManager/AdsIntervals/AdsIntervals.h"
+#include "kit/AdNetworksManager/AdsLoadingPopup/LoadingScreenPopup.h"
 #include "kit/AdNetworksManager/AdsIntervals/Onboarding.h"
 #include "kit/AdNetworksManager/AdsUtils.h"
 #include "kit/IosCompabilty/IosCompabilityController.h"
@@ -125,9 +126,26 @@ void MaxAdsInterstitialMultiAdUnit::Show(std::function<void()> callback, const s
         return;
     }
     Log("Show with ad-break-popup");
+    LoadingScreenPopupSettings* timings =
+        preset._isAdsBreakCustomTimings ? &preset._adsBreakTimings : &LoadingScreenPopupSettings::i();
+    Log(fmt::format("cust={0}  TIMINGS = {1}", preset._isAdsBreakCustomTimings, timings->timeToShow.Value()));
     if (status != AdStatus::LOADED && !isForced) return;
-    // The ad-break countdown comes before the show here once it is built, as for the single-id unit.
-    ShowStep(std::move(callback), name, placement);
+    LoadingScreenPopup* popup = LoadingScreenPopup::Find();
+    if (!popup) {
+        Log("No ad-break popup: showing at once");
+        ShowStep(std::move(callback), name, placement);
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    popup->Show(
+        this,
+        [this, alive, callback, name, placement] {
+            if (!alive.expired()) ShowStep(callback, name, placement);
+        },
+        [this, alive] {
+            if (!alive.expired()) Log("Can't show AFTER spinner");
+        },
+        timings);
 }
 
 void MaxAdsInterstitialMultiAdUnit::ShowStep(std::function<void()> callback, const std::string& name,
