@@ -10,12 +10,14 @@ namespace Engine {
 
 Transform::~Transform() {
     DetachFromParent();
-    for (Transform* c : children_) c->parent_ = nullptr;
+    for (Transform* c : children_)
+        if (c) c->parent_ = nullptr;
 }
 
 void Transform::Changed() {
     ++version_;
-    for (Transform* c : children_) c->Changed();
+    for (Transform* c : children_)
+        if (c) c->Changed();
     OnTransformChanged();
 }
 
@@ -71,9 +73,23 @@ Transform& Transform::Root() {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    Transform& parent = *parent_;
     parent_ = nullptr;
+    parent.children_[siblingSlot_] = nullptr;
+    ++parent.removedChildren_;
+    if (parent.removedChildren_ == parent.children_.size()) {
+        parent.children_.clear();
+        parent.removedChildren_ = 0;
+    } else if (parent.removedChildren_ * 2 >= parent.children_.size()) {
+        parent.CompactChildren();
+    }
+}
+
+void Transform::CompactChildren() const {
+    if (removedChildren_ == 0) return;
+    std::erase(children_, nullptr);
+    removedChildren_ = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->siblingSlot_ = i;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -83,7 +99,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = LossyScale();
     DetachFromParent();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        siblingSlot_ = parent_->children_.size();
+        parent_->children_.push_back(this);
+    }
     if (worldPositionStays) {
         localRotation_ = parent_ ? worldRot - parent_->Rotation() : worldRot;
         const Vector3 ps = parent_ ? parent_->LossyScale() : Vector3::One();
@@ -96,13 +115,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 Transform* Transform::GetChild(int index) const {
+    CompactChildren();
     return index >= 0 && index < ChildCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
 }
 
 Transform* Transform::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
-    for (Transform* c : children_) {
+    for (Transform* c : Children()) {
         if (c->gameObject().Name() != head) continue;
         if (slash == std::string_view::npos) return c;
         if (Transform* t = c->Find(path.substr(slash + 1))) return t;
@@ -118,16 +138,18 @@ bool Transform::IsChildOf(const Transform& other) const {
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) return gameObject().RootIndex();
-    auto& s = parent_->children_;
-    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+    parent_->CompactChildren();
+    return static_cast<int>(siblingSlot_);
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
+    parent_->CompactChildren();
     auto& s = parent_->children_;
-    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    s.erase(s.begin() + static_cast<std::ptrdiff_t>(siblingSlot_));
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    for (std::size_t i = 0; i < s.size(); ++i) s[i]->siblingSlot_ = i;
     ++version_;
 }
 

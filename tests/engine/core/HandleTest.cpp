@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -63,6 +67,77 @@ TEST(Transform, FindsChildrenByPathAndKeepsSiblingOrder) {
     b.transform().SetAsFirstSibling();
     EXPECT_EQ(root.transform().GetChild(0), &b.transform());
     EXPECT_EQ(a.transform().GetSiblingIndex(), 1);
+}
+
+TEST(Transform, ChildrenLeavingInAnyOrderKeepTheOthersInSiblingOrder) {
+    // Ten children 0..9 under one parent; the listed ones leave (destroyed, or moved to another
+    // parent), in the order given. Past half of them gone the list closes up on the way.
+    struct Case {
+        std::vector<int> leaving;
+        bool destroy;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{0}, true},
+        {{9}, false},
+        {{3, 4, 5}, true},
+        {{8, 1, 6, 3, 0, 9}, false},
+        {{1, 3, 5, 7, 9, 0, 2, 4, 6, 8}, true},
+    };
+    for (const Case& c : cases) {
+        Testing::EngineHarness engine;
+        auto& parent = engine.Scene().CreateObject("parent");
+        auto& other = engine.Scene().CreateObject("other");
+        std::vector<Engine::GameObject*> children;
+        for (int i = 0; i < 10; ++i) children.push_back(&engine.Scene().CreateObject(std::to_string(i), &parent.transform()));
+        for (int i : c.leaving) {
+            Engine::GameObject* child = children[static_cast<std::size_t>(i)];
+            if (c.destroy) Engine::Destroy(child);
+            else child->transform().SetParent(&other.transform());
+        }
+        std::vector<std::string> expected;
+        for (int i = 0; i < 10; ++i)
+            if (std::find(c.leaving.begin(), c.leaving.end(), i) == c.leaving.end()) expected.push_back(std::to_string(i));
+        const std::string label = ::testing::PrintToString(c.leaving);
+        ASSERT_EQ(parent.transform().ChildCount(), static_cast<int>(expected.size())) << label;
+        std::vector<std::string> byIndex, byList;
+        for (int i = 0; i < parent.transform().ChildCount(); ++i) {
+            Engine::Transform* child = parent.transform().GetChild(i);
+            byIndex.push_back(child->gameObject().Name());
+            EXPECT_EQ(child->GetSiblingIndex(), i) << label;
+        }
+        for (Engine::Transform* child : parent.transform().Children()) byList.push_back(child->gameObject().Name());
+        EXPECT_EQ(byIndex, expected) << label;
+        EXPECT_EQ(byList, expected) << label;
+        if (!c.destroy) {
+            EXPECT_EQ(other.transform().ChildCount(), static_cast<int>(c.leaving.size())) << label;
+        }
+        if (expected.empty()) continue;
+        EXPECT_EQ(parent.transform().Find(expected.back()), parent.transform().GetChild(static_cast<int>(expected.size()) - 1));
+        // Reordering and adding still work on the closed-up list.
+        Engine::Transform* last = parent.transform().GetChild(static_cast<int>(expected.size()) - 1);
+        last->SetAsFirstSibling();
+        auto& added = engine.Scene().CreateObject("new", &parent.transform());
+        EXPECT_EQ(parent.transform().GetChild(0), last) << label;
+        EXPECT_EQ(added.transform().GetSiblingIndex(), static_cast<int>(expected.size())) << label;
+        EXPECT_EQ(last->GetSiblingIndex(), 0) << label;
+    }
+}
+
+TEST(Scene, ObjectsDestroyedInAnyOrderLeaveTheOthersInCreationOrder) {
+    Testing::EngineHarness engine;
+    std::vector<Engine::GameObject*> objects;
+    for (int i = 0; i < 12; ++i) objects.push_back(&engine.Scene().CreateObject(std::to_string(i)));
+    const std::size_t before = engine.Scene().ObjectCount();
+    // Enough to close up the lists, in an order that is neither the creation order nor its reverse.
+    for (int i : {7, 2, 11, 0, 5, 9, 3}) Engine::Destroy(objects[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(engine.Scene().ObjectCount(), before - 7);
+    std::vector<std::string> roots;
+    for (Engine::GameObject* o : engine.Scene().RootObjects())
+        if (o->Name().size() <= 2) roots.push_back(o->Name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"1", "4", "6", "8", "10"}));
+    objects.push_back(&engine.Scene().CreateObject("12"));
+    EXPECT_EQ(engine.Scene().RootObjects().back(), objects.back());
 }
 
 }  // namespace
