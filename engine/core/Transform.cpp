@@ -11,7 +11,37 @@ namespace Engine {
 Transform::~Transform() {
     DetachFromParent();
     for (Transform* c : children_)
-        if (c) c->parent_ = nullptr;
+        if (c) {
+            c->parent_ = nullptr;
+            c->ForgetWorld();
+        }
+}
+
+void Transform::ForgetWorld() {
+    worldVersion_ = ~0ull;
+    for (Transform* c : children_)
+        if (c) c->ForgetWorld();
+}
+
+const Transform::WorldPose& Transform::World() const {
+    if (worldVersion_ == version_) return world_;
+    if (parent_) {
+        const WorldPose& p = parent_->World();
+        const float x = localPosition_.x * p.scale.x, y = localPosition_.y * p.scale.y;
+        world_.position = {p.position.x + x * p.cosine - y * p.sine, p.position.y + x * p.sine + y * p.cosine,
+                           p.position.z + localPosition_.z * p.scale.z};
+        world_.rotation = p.rotation + localRotation_;
+        world_.scale = Vector3::Scale(p.scale, localScale_);
+    } else {
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    const float r = world_.rotation * Mathf::Deg2Rad;
+    world_.cosine = std::cos(r);
+    world_.sine = std::sin(r);
+    worldVersion_ = version_;
+    return world_;
 }
 
 void Transform::Changed() {
@@ -22,11 +52,11 @@ void Transform::Changed() {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 s = LossyScale();
-    const float r = Rotation() * Mathf::Deg2Rad;
-    const float c = std::cos(r), sn = std::sin(r);
+    const WorldPose& w = World();
+    const Vector3 s = w.scale;
+    const float c = w.cosine, sn = w.sine;
     const float x = local.x * s.x, y = local.y * s.y;
-    const Vector3 p = Position();
+    const Vector3 p = w.position;
     return {p.x + x * c - y * sn, p.y + x * sn + y * c, p.z + local.z * s.z};
 }
 
@@ -42,25 +72,21 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 Vector2 Transform::TransformDirection(Vector2 local) const { return local.Rotated(Rotation()); }
 
-Vector3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::Position() const { return World().position; }
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
     LocalChanged();
 }
 
-float Transform::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
+float Transform::Rotation() const { return World().rotation; }
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
     LocalChanged();
 }
 
-Vector3 Transform::LossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
-}
+Vector3 Transform::LossyScale() const { return World().scale; }
 
 Vector2 Transform::Right() const { return Vector2::Right().Rotated(Rotation()); }
 Vector2 Transform::Up() const { return Vector2::Up().Rotated(Rotation()); }

@@ -9,7 +9,8 @@
 namespace Engine {
 
 // Position, z rotation (degrees, counter-clockwise) and scale of an object, relative to its
-// parent. World values are composed on demand through the parent chain.
+// parent. World values are composed through the parent chain when first read after a change
+// (of this transform or of a parent) and kept until the next one.
 class Transform : public Component {
 public:
     Transform() { DisableFrameCalls(); }
@@ -65,6 +66,15 @@ protected:
     virtual void OnTransformChanged() {}
 
 private:
+    struct WorldPose {
+        Vector3 position;
+        float rotation = 0.0f;
+        Vector3 scale;
+        float cosine = 1.0f;  // of the world rotation
+        float sine = 0.0f;
+    };
+    const WorldPose& World() const;
+    void ForgetWorld();
     void Changed();
     void LocalChanged() {
         ++localVersion_;
@@ -85,6 +95,8 @@ private:
     mutable std::size_t siblingSlot_ = 0;  // this transform's slot in its parent's children_
     std::uint64_t version_ = 0;
     std::uint64_t localVersion_ = 0;
+    mutable WorldPose world_;
+    mutable std::uint64_t worldVersion_ = ~0ull;  // the version world_ was composed at
 };
 
 }  // namespace Engine

@@ -38,7 +38,7 @@ public:
     BodyId OwnBody() const { return ownBodyId_; }
 
 protected:
-    Collider2D() = default;
+    Collider2D() { DisableFrameCalls(); }
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
