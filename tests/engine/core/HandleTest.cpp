@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,47 @@ TEST(Transform, ComposesParentTransformsAndKeepsWorldPositionWhenReparented) {
     EXPECT_NEAR(child.transform().Position().y, 2.0f, 1e-5f);
     EXPECT_NEAR(child.transform().Rotation(), 90.0f, 1e-5f);
     EXPECT_NEAR(child.transform().LossyScale().x, 2.0f, 1e-5f);
+}
+
+TEST(Transform, WorldValuesReadBeforeAChangeUpAboveFollowIt) {
+    // A grandchild's world values are read, then something above it changes; the next read must
+    // show the change. Expected values: grandparent at (1, 0) turned 90 degrees and scaled 2,
+    // parent at local (1, 0), grandchild at local (0, 1), before the change.
+    struct Case {
+        const char* what;
+        std::function<void(Engine::Transform& grand, Engine::Transform& parent)> change;
+        Engine::Vector3 position;
+        float rotation;
+    };
+    const Case cases[] = {
+        {"nothing", [](Engine::Transform&, Engine::Transform&) {}, {-1, 2, 0}, 90},
+        {"the grandparent moves", [](Engine::Transform& g, Engine::Transform&) { g.SetPosition({5, 5, 0}); }, {3, 7, 0}, 90},
+        {"the grandparent turns back", [](Engine::Transform& g, Engine::Transform&) { g.SetRotation(0); }, {3, 2, 0}, 0},
+        {"the grandparent shrinks", [](Engine::Transform& g, Engine::Transform&) { g.SetLocalScale({1, 1, 1}); }, {0, 1, 0}, 90},
+        {"the parent turns", [](Engine::Transform&, Engine::Transform& p) { p.SetLocalRotation(90); }, {1, 0, 0}, 180},
+        {"the parent leaves", [](Engine::Transform&, Engine::Transform& p) { p.SetParent(nullptr, false); }, {1, 1, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        Testing::EngineHarness engine;
+        auto& grand = engine.Scene().CreateObject("g");
+        grand.transform().SetLocalPosition({1, 0, 0});
+        grand.transform().SetLocalRotation(90);
+        grand.transform().SetLocalScale({2, 2, 1});
+        auto& parent = engine.Scene().CreateObject("p", &grand.transform());
+        parent.transform().SetLocalPosition({1, 0, 0});
+        auto& child = engine.Scene().CreateObject("c", &parent.transform());
+        child.transform().SetLocalPosition({0, 1, 0});
+        (void)child.transform().Position();
+        (void)parent.transform().Rotation();
+        c.change(grand.transform(), parent.transform());
+        const Engine::Vector3 at = child.transform().Position();
+        EXPECT_NEAR(at.x, c.position.x, 1e-4f) << c.what;
+        EXPECT_NEAR(at.y, c.position.y, 1e-4f) << c.what;
+        EXPECT_NEAR(child.transform().Rotation(), c.rotation, 1e-4f) << c.what;
+        const Engine::Vector3 back = child.transform().TransformPoint({});
+        EXPECT_NEAR(back.x, at.x, 1e-4f) << c.what;
+        EXPECT_NEAR(back.y, at.y, 1e-4f) << c.what;
+    }
 }
 
 TEST(Transform, FindsChildrenByPathAndKeepsSiblingOrder) {
