@@ -1,19 +1,25 @@
 // A late-game turn on the real gameplay scene, headless: a full board (8 rows of 7 bricks that
 // do not die) and N balls in flight. Measures one frame with exactly one physics step (physics,
-// the game's components, the contact notices, everything else of the frame), and a whole turn
-// fired through the launcher.
+// the game's components, the contact notices, everything else of the frame, and the spawning
+// that keeps N balls in flight, as the launcher spawns inside frames in play), the same frame
+// drawn into a window, clearing and calling back N balls, and a whole turn fired through the
+// launcher.
 #include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/systems/StandardSystems.h"
 #include "game/GameAssets/GameAssets.h"
 #include "game/Scenes/GameScenes.h"
@@ -121,23 +127,26 @@ Game& TheGame() {
     return game;
 }
 
-void BM_FrameWithBallsInFlight(benchmark::State& state) {
-    Engine::Log::SetConsole(false);
-    const int n = static_cast<int>(state.range(0));
-    Game& game = TheGame();
+// Fills the board and brings n balls into flight, spread over the field.
+void Settle(Game& game, int n) {
     game.FullBoard();
     game.TopUp(n);
     for (int i = 0; i < 50; ++i) {
         game.Step();
         game.TopUp(n);
     }
+}
+
+void BM_FrameWithBallsInFlight(benchmark::State& state) {
+    Engine::Log::SetConsole(false);
+    const int n = static_cast<int>(state.range(0));
+    Game& game = TheGame();
+    Settle(game, n);
     long long balls = 0;
     for (auto _ : state) {
         game.Step();
-        state.PauseTiming();
-        balls += BallsController::instance->ActiveBallCount();
         game.TopUp(n);
-        state.ResumeTiming();
+        balls += BallsController::instance->ActiveBallCount();
     }
     state.counters["balls"] = static_cast<double>(balls) / static_cast<double>(state.iterations());
     state.counters["per_ball"] =
@@ -145,7 +154,88 @@ void BM_FrameWithBallsInFlight(benchmark::State& state) {
     BallsController::instance->ClearBalls();
     game.Step();
 }
-BENCHMARK(BM_FrameWithBallsInFlight)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithBallsInFlight)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The same frame drawn by SDL's renderer into a window of the phone's size and presented. Needs
+// a display (run under Xvfb without one).
+void BM_DrawnFrameWithBallsInFlight(benchmark::State& state) {
+    Engine::Log::SetConsole(false);
+    const int n = static_cast<int>(state.range(0));
+    Game& game = TheGame();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no display: run under Xvfb");
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          Engine::Screen::Width(), Engine::Screen::Height(), 0);
+    auto renderer = window ? Engine::SdlRenderer::ForWindow(window, Engine::Screen::Width(), Engine::Screen::Height())
+                           : nullptr;
+    if (!renderer) {
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        state.SkipWithError("no window renderer");
+        return;
+    }
+    auto& render = Engine::Runtime::Current().RequireSystem<Engine::RenderSystem>();
+    render.SetRenderer(renderer.get());
+    Settle(game, n);
+    long long balls = 0;
+    for (auto _ : state) {
+        game.Step();
+        renderer->Present();
+        game.TopUp(n);
+        balls += BallsController::instance->ActiveBallCount();
+    }
+    state.counters["balls"] = static_cast<double>(balls) / static_cast<double>(state.iterations());
+    state.counters["triangles"] = static_cast<double>(renderer->Stats().triangles);
+    render.SetRenderer(nullptr);
+    renderer.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    BallsController::instance->ClearBalls();
+    game.Step();
+}
+BENCHMARK(BM_DrawnFrameWithBallsInFlight)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Clearing n balls in flight (a new game) and the frame after it.
+void BM_ClearBalls(benchmark::State& state) {
+    Engine::Log::SetConsole(false);
+    const int n = static_cast<int>(state.range(0));
+    Game& game = TheGame();
+    game.FullBoard();
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.TopUp(n);
+        game.Step();
+        game.TopUp(n);
+        state.ResumeTiming();
+        BallsController::instance->ClearBalls();
+        game.Step();
+    }
+}
+BENCHMARK(BM_ClearBalls)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The player calls n balls back: the frame in which the call reaches them, and the frames until
+// every ball is home.
+void BM_CallBackBalls(benchmark::State& state) {
+    Engine::Log::SetConsole(false);
+    const int n = static_cast<int>(state.range(0));
+    Game& game = TheGame();
+    GameEvent* callBack = GameAssets::Get().returnBallsRequestedByPlayer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.FullBoard();
+        game.TopUp(n);
+        game.Step();
+        state.ResumeTiming();
+        callBack->Raise();
+        game.Step();
+        state.PauseTiming();
+        game.StepUntil([] { return !BallsController::instance->HasActiveBalls(); });
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CallBackBalls)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_WholeTurn(benchmark::State& state) {
     Engine::Log::SetConsole(false);

@@ -32,20 +32,22 @@ public:
     using Callback = Delegate<void(Args...)>;
 
     void AddListener(Callback callback) {
-        if (callback) runtime_.push_back({std::move(callback), 0});
+        if (callback) runtime_.push_back({std::move(callback), ConnectionLifetime::NextEntryId()});
     }
     [[nodiscard]] ScopedConnection Connect(Callback callback) {
         if (!callback) return {};
         const std::uint64_t id = ConnectionLifetime::NextEntryId();
         runtime_.push_back({std::move(callback), id});
-        return ScopedConnection(lifetime_.Watch(), [this, id] {
-            std::erase_if(runtime_, [id](const Entry& e) { return e.connection == id; });
-        });
+        return ScopedConnection(lifetime_.Watch(), [this, id] { Disconnect(id); });
     }
     void RemoveListener(const Callback& callback) {
-        std::erase_if(runtime_, [&](const Entry& e) { return e.callback == callback; });
+        std::erase_if(runtime_, [&](const Entry& e) { return !e.callback || e.callback == callback; });
+        removed_ = 0;
     }
-    void RemoveAllListeners() { runtime_.clear(); }
+    void RemoveAllListeners() {
+        runtime_.clear();
+        removed_ = 0;
+    }
 
     // Scene-data binding. The second form binds a call that ignores the event's argument (an
     // editor's call with a fixed argument or none).
@@ -57,25 +59,40 @@ public:
     }
 
     std::size_t PersistentListenerCount() const { return persistent_.size(); }
-    std::size_t ListenerCount() const { return runtime_.size(); }
+    std::size_t ListenerCount() const { return runtime_.size() - removed_; }
 
     void Invoke(Args... args) const {
         if (persistent_.empty() && runtime_.empty()) return;
         std::vector<Callback> snapshot;
         snapshot.reserve(persistent_.size() + runtime_.size());
         snapshot.insert(snapshot.end(), persistent_.begin(), persistent_.end());
-        for (const Entry& e : runtime_) snapshot.push_back(e.callback);
+        for (const Entry& e : runtime_)
+            if (e.callback) snapshot.push_back(e.callback);
         for (const Callback& c : snapshot) c(args...);
     }
 
 private:
     struct Entry {
-        Callback callback;
-        std::uint64_t connection = 0;  // 0: added by AddListener
+        Callback callback;  // empty once its connection took it out, until the list closes up
+        std::uint64_t id = 0;  // rises along the list
     };
+
+    // A connection's entry is found by its id and only emptied; the empties are squeezed out once
+    // they are half the list, so one of thousands of subscribers leaves in constant time.
+    void Disconnect(std::uint64_t id) {
+        auto it = std::lower_bound(runtime_.begin(), runtime_.end(), id, [](const Entry& e, std::uint64_t v) { return e.id < v; });
+        if (it == runtime_.end() || it->id != id || !it->callback) return;
+        it->callback = Callback{};
+        ++removed_;
+        if (removed_ * 2 >= runtime_.size()) {
+            std::erase_if(runtime_, [](const Entry& e) { return !e.callback; });
+            removed_ = 0;
+        }
+    }
 
     std::vector<Callback> persistent_;
     std::vector<Entry> runtime_;
+    std::size_t removed_ = 0;  // emptied entries in runtime_
     ConnectionLifetime lifetime_;
 };
 

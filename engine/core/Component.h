@@ -75,7 +75,8 @@ public:
 
 protected:
     Component() = default;
-    // For components without frame hooks (transforms): they stay out of the frame passes.
+    // For components without frame hooks (transforms, bodies, colliders, sprites): they stay out
+    // of the frame passes and the application notices.
     void DisableFrameCalls() { frameCalls_ = false; }
 
     virtual void Awake() {}

@@ -226,7 +226,7 @@ void Runtime::FlushDestroyed() {
         else if (auto* c = dynamic_cast<Component*>(o)) DestroyNow(*c);
     }
     pendingDestroy_.clear();
-    if (componentsDirty_) Compact();
+    CompactIfSparse();
 }
 
 void Runtime::DestroyNow(Component& c) {
@@ -234,12 +234,21 @@ void Runtime::DestroyNow(Component& c) {
     c.RunOnDisable();
     c.RunOnDestroy();
     routines_.StopAllOf(&c);
-    components_[c.runtimeIndex_] = nullptr;
-    if (c.frameCalls_) behaviours_[c.behaviourIndex_] = nullptr;
-    componentsDirty_ = true;
+    Unlist(c);
     auto& list = c.gameObject_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
+}
+
+void Runtime::Unlist(Component& c) {
+    if (components_[c.runtimeIndex_] == &c) {
+        components_[c.runtimeIndex_] = nullptr;
+        ++removedComponents_;
+    }
+    if (c.frameCalls_ && behaviours_[c.behaviourIndex_] == &c) {
+        behaviours_[c.behaviourIndex_] = nullptr;
+        ++removedBehaviours_;
+    }
 }
 
 void Runtime::DestroyNow(GameObject& object) {
@@ -261,28 +270,26 @@ void Runtime::DestroyNow(GameObject& object) {
         GameObject* o = *it;
         for (auto& c : o->components_) {
             routines_.StopAllOf(c.get());
-            components_[c->runtimeIndex_] = nullptr;
-            if (c->frameCalls_) behaviours_[c->behaviourIndex_] = nullptr;
+            Unlist(*c);
         }
-        componentsDirty_ = true;
-        Scene& scene = *o->scene_;
-        auto owned = scene.Release(*o);
+        auto owned = o->scene_->Release(*o);
         owned.reset();
-        scene.objectsDirty_ = true;
     }
 }
 
-void Runtime::Compact() {
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
-    std::erase(behaviours_, nullptr);
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
-    componentsDirty_ = false;
+void Runtime::CompactIfSparse() {
+    if (removedComponents_ > 0 && removedComponents_ * 2 >= components_.size()) {
+        std::erase(components_, nullptr);
+        removedComponents_ = 0;
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
+    }
+    if (removedBehaviours_ > 0 && removedBehaviours_ * 2 >= behaviours_.size()) {
+        std::erase(behaviours_, nullptr);
+        removedBehaviours_ = 0;
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+    }
     for (Scene* s : {persistent_.get(), active_.get()})
-        if (s && s->objectsDirty_) {
-            s->Compact();
-            s->objectsDirty_ = false;
-        }
+        if (s) s->CompactIfSparse();
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& object) {
@@ -293,8 +300,7 @@ void Runtime::DontDestroyOnLoad(GameObject& object) {
     for (std::size_t i = 0; i < subtree.size(); ++i)
         for (Transform* child : subtree[i]->transform().Children()) subtree.push_back(&child->gameObject());
     for (GameObject* o : subtree) persistent_->Adopt(from.Release(*o));
-    from.objectsDirty_ = true;
-    if (!inFrame_) Compact();
+    if (!inFrame_) CompactIfSparse();
 }
 
 void Runtime::ReplaceActiveScene(const std::string& name, int buildIndex, const SceneManager::Builder& builder) {

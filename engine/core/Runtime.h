@@ -99,7 +99,7 @@ public:
     void Destroy(Component* component);
     void DontDestroyOnLoad(GameObject& object);
 
-    // Components in creation order (nulls where one was removed this frame).
+    // Components in creation order (nulls where one was removed).
     const std::vector<Component*>& AllComponents() const { return components_; }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
@@ -142,7 +142,10 @@ private:
     void ForEachSystem(F f);
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
-    void Compact();
+    // Closes up the component lists and the scenes' object lists once half of one is empty:
+    // removals cost constant time each, whatever the number of objects.
+    void CompactIfSparse();
+    void Unlist(Component& component);
     [[noreturn]] static void MissingSystem(const std::type_info& type);
 
     RuntimeOptions options_;
@@ -158,7 +161,8 @@ private:
     std::vector<Component*> components_;
     std::vector<Component*> behaviours_;         // the components that get frame calls
     std::vector<Handle<Component>> unstarted_;  // waiting for their Start
-    bool componentsDirty_ = false;
+    std::size_t removedComponents_ = 0;  // nulls in components_
+    std::size_t removedBehaviours_ = 0;  // nulls in behaviours_
     std::vector<Handle<Object>> pendingDestroy_;
     struct TimedDestroy {
         Handle<GameObject> object;

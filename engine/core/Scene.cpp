@@ -36,11 +36,14 @@ void Scene::Adopt(std::unique_ptr<GameObject> object) {
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
     auto owned = std::move(objects_[object.sceneIndex_]);
+    if (owned) ++releasedObjects_;
     return owned;
 }
 
-void Scene::Compact() {
+void Scene::CompactIfSparse() {
+    if (releasedObjects_ == 0 || releasedObjects_ * 2 < objects_.size()) return;
     std::erase(objects_, nullptr);
+    releasedObjects_ = 0;
     for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
 }
 
@@ -51,8 +54,6 @@ std::vector<GameObject*> Scene::RootObjects() const {
     return roots;
 }
 
-std::size_t Scene::ObjectCount() const {
-    return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; }));
-}
+std::size_t Scene::ObjectCount() const { return objects_.size() - releasedObjects_; }
 
 }  // namespace Engine

@@ -39,13 +39,14 @@ private:
     GameObject& Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
     void Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject& object);
-    void Compact();
+    // Closes up the list once half of it is empty, so that each release costs constant time.
+    void CompactIfSparse();
 
     Runtime& runtime_;
     std::string name_;
     int buildIndex_ = -1;
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; nulls until Compact
-    bool objectsDirty_ = false;
+    std::size_t releasedObjects_ = 0;                    // the nulls
 };
 
 }  // namespace Engine

@@ -10,21 +10,53 @@ namespace Engine {
 
 Transform::~Transform() {
     DetachFromParent();
-    for (Transform* c : children_) c->parent_ = nullptr;
+    for (Transform* c : children_)
+        if (c) {
+            c->parent_ = nullptr;
+            c->ForgetWorld();
+        }
+}
+
+void Transform::ForgetWorld() {
+    worldVersion_ = ~0ull;
+    for (Transform* c : children_)
+        if (c) c->ForgetWorld();
+}
+
+const Transform::WorldPose& Transform::World() const {
+    if (worldVersion_ == version_) return world_;
+    if (parent_) {
+        const WorldPose& p = parent_->World();
+        const float x = localPosition_.x * p.scale.x, y = localPosition_.y * p.scale.y;
+        world_.position = {p.position.x + x * p.cosine - y * p.sine, p.position.y + x * p.sine + y * p.cosine,
+                           p.position.z + localPosition_.z * p.scale.z};
+        world_.rotation = p.rotation + localRotation_;
+        world_.scale = Vector3::Scale(p.scale, localScale_);
+    } else {
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    const float r = world_.rotation * Mathf::Deg2Rad;
+    world_.cosine = std::cos(r);
+    world_.sine = std::sin(r);
+    worldVersion_ = version_;
+    return world_;
 }
 
 void Transform::Changed() {
     ++version_;
-    for (Transform* c : children_) c->Changed();
+    for (Transform* c : children_)
+        if (c) c->Changed();
     OnTransformChanged();
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 s = LossyScale();
-    const float r = Rotation() * Mathf::Deg2Rad;
-    const float c = std::cos(r), sn = std::sin(r);
+    const WorldPose& w = World();
+    const Vector3 s = w.scale;
+    const float c = w.cosine, sn = w.sine;
     const float x = local.x * s.x, y = local.y * s.y;
-    const Vector3 p = Position();
+    const Vector3 p = w.position;
     return {p.x + x * c - y * sn, p.y + x * sn + y * c, p.z + local.z * s.z};
 }
 
@@ -40,25 +72,21 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 Vector2 Transform::TransformDirection(Vector2 local) const { return local.Rotated(Rotation()); }
 
-Vector3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::Position() const { return World().position; }
 
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
     LocalChanged();
 }
 
-float Transform::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
+float Transform::Rotation() const { return World().rotation; }
 
 void Transform::SetRotation(float worldDegrees) {
     localRotation_ = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
     LocalChanged();
 }
 
-Vector3 Transform::LossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
-}
+Vector3 Transform::LossyScale() const { return World().scale; }
 
 Vector2 Transform::Right() const { return Vector2::Right().Rotated(Rotation()); }
 Vector2 Transform::Up() const { return Vector2::Up().Rotated(Rotation()); }
@@ -71,9 +99,23 @@ Transform& Transform::Root() {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    Transform& parent = *parent_;
     parent_ = nullptr;
+    parent.children_[siblingSlot_] = nullptr;
+    ++parent.removedChildren_;
+    if (parent.removedChildren_ == parent.children_.size()) {
+        parent.children_.clear();
+        parent.removedChildren_ = 0;
+    } else if (parent.removedChildren_ * 2 >= parent.children_.size()) {
+        parent.CompactChildren();
+    }
+}
+
+void Transform::CompactChildren() const {
+    if (removedChildren_ == 0) return;
+    std::erase(children_, nullptr);
+    removedChildren_ = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->siblingSlot_ = i;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -83,7 +125,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = LossyScale();
     DetachFromParent();
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        siblingSlot_ = parent_->children_.size();
+        parent_->children_.push_back(this);
+    }
     if (worldPositionStays) {
         localRotation_ = parent_ ? worldRot - parent_->Rotation() : worldRot;
         const Vector3 ps = parent_ ? parent_->LossyScale() : Vector3::One();
@@ -96,13 +141,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 Transform* Transform::GetChild(int index) const {
+    CompactChildren();
     return index >= 0 && index < ChildCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
 }
 
 Transform* Transform::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
-    for (Transform* c : children_) {
+    for (Transform* c : Children()) {
         if (c->gameObject().Name() != head) continue;
         if (slash == std::string_view::npos) return c;
         if (Transform* t = c->Find(path.substr(slash + 1))) return t;
@@ -118,16 +164,18 @@ bool Transform::IsChildOf(const Transform& other) const {
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) return gameObject().RootIndex();
-    auto& s = parent_->children_;
-    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+    parent_->CompactChildren();
+    return static_cast<int>(siblingSlot_);
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
+    parent_->CompactChildren();
     auto& s = parent_->children_;
-    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    s.erase(s.begin() + static_cast<std::ptrdiff_t>(siblingSlot_));
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    for (std::size_t i = 0; i < s.size(); ++i) s[i]->siblingSlot_ = i;
     ++version_;
 }
 

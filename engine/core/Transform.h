@@ -9,7 +9,8 @@
 namespace Engine {
 
 // Position, z rotation (degrees, counter-clockwise) and scale of an object, relative to its
-// parent. World values are composed on demand through the parent chain.
+// parent. World values are composed through the parent chain when first read after a change
+// (of this transform or of a parent) and kept until the next one.
 class Transform : public Component {
 public:
     Transform() { DisableFrameCalls(); }
@@ -40,9 +41,13 @@ public:
     Transform& Root();
     // Keeps the world position when worldPositionStays (rotation and scale too, as far as they compose).
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    int ChildCount() const { return static_cast<int>(children_.size()); }
+    int ChildCount() const { return static_cast<int>(children_.size() - removedChildren_); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& Children() const { return children_; }
+    // In sibling order. Transient: valid until a child is added, removed or reordered.
+    const std::vector<Transform*>& Children() const {
+        CompactChildren();
+        return children_;
+    }
     // A direct child by name, or a path "a/b/c" of names.
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& other) const;
@@ -61,20 +66,37 @@ protected:
     virtual void OnTransformChanged() {}
 
 private:
+    struct WorldPose {
+        Vector3 position;
+        float rotation = 0.0f;
+        Vector3 scale;
+        float cosine = 1.0f;  // of the world rotation
+        float sine = 0.0f;
+    };
+    const WorldPose& World() const;
+    void ForgetWorld();
     void Changed();
     void LocalChanged() {
         ++localVersion_;
         Changed();
     }
     void DetachFromParent();
+    // A child that leaves only empties its slot; the slots close up, in order, when the children
+    // are next read or once half of them are empty, so that a parent of thousands loses one
+    // child in constant time.
+    void CompactChildren() const;
 
     Vector3 localPosition_{};
     float localRotation_ = 0.0f;
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    mutable std::vector<Transform*> children_;  // nulls where a child left, until compacted
+    mutable std::size_t removedChildren_ = 0;
+    mutable std::size_t siblingSlot_ = 0;  // this transform's slot in its parent's children_
     std::uint64_t version_ = 0;
     std::uint64_t localVersion_ = 0;
+    mutable WorldPose world_;
+    mutable std::uint64_t worldVersion_ = ~0ull;  // the version world_ was composed at
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -37,7 +38,7 @@ public:
     BodyId OwnBody() const { return ownBodyId_; }
 
 protected:
-    Collider2D() = default;
+    Collider2D() { DisableFrameCalls(); }
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -65,7 +66,10 @@ private:
     std::uint64_t syncedLocalVersion_ = ~0ull;
     Vector3 syncedScale_;
     int syncedLayer_ = -1;
-    bool shapeDirty_ = false;
+    bool shapeDirty_ = false;    friend class Physics2DSystem;
+    // Where the physics system lists this component; kUnlisted while it does not.
+    static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
+    std::size_t physicsSlot_ = kUnlisted;
 };
 
 class CircleCollider2D final : public Collider2D {

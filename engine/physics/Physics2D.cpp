@@ -53,14 +53,31 @@ Physics2DSystem& Physics2DSystem::Current() {
 
 Physics2DSystem* Physics2DSystem::TryCurrent() { return current; }
 
-void Physics2DSystem::Register(Rigidbody2D& body) {
-    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+// Removal swaps the last entry into the gap: the order of the lists does not matter, each entry
+// is synchronised on its own.
+template <class T>
+void Physics2DSystem::List(std::vector<T*>& list, T& item) {
+    if (item.physicsSlot_ != T::kUnlisted) return;
+    item.physicsSlot_ = list.size();
+    list.push_back(&item);
 }
-void Physics2DSystem::Unregister(Rigidbody2D& body) { std::erase(bodies_, &body); }
-void Physics2DSystem::Register(Collider2D& collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) colliders_.push_back(&collider);
+template <class T>
+void Physics2DSystem::Unlist(std::vector<T*>& list, T& item) {
+    const std::size_t slot = item.physicsSlot_;
+    if (slot == T::kUnlisted) return;
+    item.physicsSlot_ = T::kUnlisted;
+    T* last = list.back();
+    list.pop_back();
+    if (last != &item) {
+        list[slot] = last;
+        last->physicsSlot_ = slot;
+    }
 }
-void Physics2DSystem::Unregister(Collider2D& collider) { std::erase(colliders_, &collider); }
+
+void Physics2DSystem::Register(Rigidbody2D& body) { List(bodies_, body); }
+void Physics2DSystem::Unregister(Rigidbody2D& body) { Unlist(bodies_, body); }
+void Physics2DSystem::Register(Collider2D& collider) { List(colliders_, collider); }
+void Physics2DSystem::Unregister(Collider2D& collider) { Unlist(colliders_, collider); }
 
 void Physics2DSystem::SyncTransforms() {
     for (Rigidbody2D* b : bodies_) b->SyncFromTransform(world_);

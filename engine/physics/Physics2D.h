@@ -36,6 +36,11 @@ public:
 
 private:
     void Deliver();
+    // Each body and collider is listed once and taken out in constant time.
+    template <class T>
+    static void List(std::vector<T*>& list, T& item);
+    template <class T>
+    static void Unlist(std::vector<T*>& list, T& item);
 
     PhysicsWorld2D world_;
     std::vector<Rigidbody2D*> bodies_;

@@ -464,9 +464,21 @@ void PhysicsWorld2D::DestroyCollider(ColliderId id) {
 }
 
 void PhysicsWorld2D::PurgePairs(std::uint32_t index) {
-    std::erase_if(pairs_, [index](std::uint64_t key) {
-        return static_cast<std::uint32_t>(key >> 32) == index || static_cast<std::uint32_t>(key) == index;
+    // Dropped in one pass at the next trigger update: until then nothing reads the pairs, and a
+    // collider that takes over the index meanwhile has no pair of its own yet.
+    if (!pairs_.empty()) purgedColliders_.push_back(index);
+}
+
+void PhysicsWorld2D::DropPurgedPairs() {
+    if (purgedColliders_.empty()) return;
+    std::sort(purgedColliders_.begin(), purgedColliders_.end());
+    auto purged = [&](std::uint32_t index) {
+        return std::binary_search(purgedColliders_.begin(), purgedColliders_.end(), index);
+    };
+    std::erase_if(pairs_, [&](std::uint64_t key) {
+        return purged(static_cast<std::uint32_t>(key >> 32)) || purged(static_cast<std::uint32_t>(key));
     });
+    purgedColliders_.clear();
 }
 
 void PhysicsWorld2D::ColliderChanged(Collider& c) {
@@ -1030,6 +1042,7 @@ void PhysicsWorld2D::SolveBallPairs(float dt) {
 }
 
 void PhysicsWorld2D::UpdateTriggers() {
+    DropPurgedPairs();
     for (std::uint32_t t : triggers_) {
         const Collider& trigger = colliders_[t];
         grid_.Query(trigger.bounds, [&](const UniformGrid2D::Item& item) {

@@ -244,6 +244,7 @@ private:
     void SolveBallPairs(float dt);
     void UpdateTriggers();
     void PurgePairs(std::uint32_t colliderIndex);
+    void DropPurgedPairs();
 
     std::vector<Body> bodies_;
     std::vector<std::uint32_t> freeBodies_;
@@ -284,6 +285,8 @@ private:
 
     // Trigger pairs overlapping after the last step, sorted: trigger index << 32 | other index.
     std::vector<std::uint64_t> pairs_;
+    // Colliders removed since the last trigger update whose pairs are still to go.
+    std::vector<std::uint32_t> purgedColliders_;
     std::vector<ContactEvent2D> stepContacts_;
     PhysicsEvents2D events_;
 };

@@ -22,7 +22,7 @@ PhysicsWorld2D* World() {
 }
 }  // namespace
 
-Rigidbody2D::Rigidbody2D() = default;
+Rigidbody2D::Rigidbody2D() { DisableFrameCalls(); }
 
 Rigidbody2D::~Rigidbody2D() {
     if (auto* system = Physics2DSystem::TryCurrent()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsTypes2D.h"
 
@@ -61,7 +63,10 @@ private:
     float gravityScale_ = 1.0f;
     bool simulated_ = true;
     bool active_ = false;
-    std::uint64_t syncedVersion_ = ~0ull;
+    std::uint64_t syncedVersion_ = ~0ull;    friend class Physics2DSystem;
+    // Where the physics system lists this component; kUnlisted while it does not.
+    static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
+    std::size_t physicsSlot_ = kUnlisted;
 };
 
 }  // namespace Engine

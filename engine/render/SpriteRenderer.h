@@ -19,7 +19,7 @@ enum class SpriteTileMode { Continuous };
 // Draws a sprite at its transform, tinted by a colour, around the sprite's pivot.
 class SpriteRenderer final : public RenderComponent {
 public:
-    SpriteRenderer() = default;
+    SpriteRenderer() { DisableFrameCalls(); }
 
     const std::shared_ptr<Engine::Sprite>& Sprite() const { return sprite_; }
     // In simple mode the size follows the sprite.

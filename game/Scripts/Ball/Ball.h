@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -68,7 +69,13 @@ protected:
     void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
 
 private:
+    friend class BallsController;
+    static constexpr std::size_t kNotInFlight = static_cast<std::size_t>(-1);
+
     void DisposeParts();
+
+    // Where the balls controller lists this ball in flight.
+    std::size_t flightSlot_ = kNotInFlight;
 
     bool _isMainBall = false;
     std::unique_ptr<IBallMovement> _ballMovement;

@@ -16,8 +16,8 @@ BallsController::~BallsController() {
     if (instance == this) instance = nullptr;
 }
 
-bool BallsController::HasActiveBalls() const { return !_activeBalls.empty(); }
-int BallsController::ActiveBallCount() const { return static_cast<int>(_activeBalls.size()); }
+bool BallsController::HasActiveBalls() const { return _activeBalls.size() > _takenOut; }
+int BallsController::ActiveBallCount() const { return static_cast<int>(_activeBalls.size() - _takenOut); }
 
 IBall* BallsController::FirstBall() const { return _firstBall.Get(); }
 
@@ -38,7 +38,8 @@ IBall* BallsController::SpawnNewBall(IBall* mainBall) {
     const Engine::Vector3 at = Pointer::instance->transform().Position();
     copy->transform().SetPosition({at.x, at.y, 0.0f});
     copy->transform().SetRotation(0.0f);
-    if (_activeBalls.empty()) _firstBall = ball;
+    if (!HasActiveBalls()) _firstBall = ball;
+    ball->flightSlot_ = _activeBalls.size();
     _activeBalls.emplace_back(ball);
     return ball;
 }
@@ -46,8 +47,7 @@ IBall* BallsController::SpawnNewBall(IBall* mainBall) {
 void BallsController::KillBall(IBall* ball) {
     auto* b = dynamic_cast<Ball*>(ball);
     if (!b) return;
-    const auto it = std::find_if(_activeBalls.begin(), _activeBalls.end(), [&](const auto& h) { return h.Is(b); });
-    if (it != _activeBalls.end()) _activeBalls.erase(it);
+    TakeOut(*b);
     if (_firstBall.Is(b)) {
         _firstBallPosition = b->transform().Position();
         if (Pointer::instance) Pointer::instance->ShowFirstBallDropPoint(_firstBallPosition);
@@ -56,18 +56,40 @@ void BallsController::KillBall(IBall* ball) {
     CheckIfAllBallsReturned();
 }
 
+void BallsController::TakeOut(Ball& ball) {
+    const std::size_t slot = ball.flightSlot_;
+    if (slot >= _activeBalls.size() || !_activeBalls[slot].Is(&ball)) return;
+    ball.flightSlot_ = Ball::kNotInFlight;
+    _activeBalls[slot].Reset();
+    ++_takenOut;
+    if (_takenOut * 2 < _activeBalls.size()) return;
+    std::erase_if(_activeBalls, [](const Engine::Handle<Ball>& h) { return h.Is(nullptr); });
+    _takenOut = 0;
+    for (std::size_t i = 0; i < _activeBalls.size(); ++i)
+        if (Ball* b = _activeBalls[i].Get()) b->flightSlot_ = i;
+}
+
 void BallsController::CheckIfAllBallsReturned() {
-    if (!_activeBalls.empty() || _shootingSequentially) return;
+    if (HasActiveBalls() || _shootingSequentially) return;
     if (Pointer::instance) Pointer::instance->MoveToBallInstantly(_firstBallPosition);
     if (_allBallsReturnedToPointer) _allBallsReturnedToPointer->Raise();
 }
 
 void BallsController::ClearBalls() {
+    // Newest first, as the list empties from its end.
     while (!_activeBalls.empty()) {
         Engine::Handle<Ball> last = _activeBalls.back();
         _activeBalls.pop_back();
-        if (Ball* ball = last.Get()) Engine::Destroy(&ball->gameObject());
+        if (last.Is(nullptr)) {
+            --_takenOut;
+            continue;
+        }
+        if (Ball* ball = last.Get()) {
+            ball->flightSlot_ = Ball::kNotInFlight;
+            Engine::Destroy(&ball->gameObject());
+        }
     }
+    _takenOut = 0;
 }
 
 void BallsController::OnShootingSequenceCompleted() {

@@ -48,8 +48,12 @@ protected:
 private:
     void OnShootingSequenceStarted() { _shootingSequentially = true; }
     void OnShootingSequenceCompleted();
+    void TakeOut(Ball& ball);
 
+    // In spawn order; a ball taken out leaves an empty handle, and the list closes up (in order)
+    // once half of it is empty, so that taking out one of thousands costs constant time.
     std::vector<Engine::Handle<Ball>> _activeBalls;
+    std::size_t _takenOut = 0;  // the empty handles
     Engine::Handle<Ball> _firstBall;
     Engine::Vector3 _firstBallPosition;
     bool _shootingSequentially = false;

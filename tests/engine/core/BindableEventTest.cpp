@@ -160,6 +160,51 @@ TEST(BindableEvent, AConnectionTakesOutOnlyItsOwnEntryWhenItGoes) {
     EXPECT_EQ(e.ListenerCount(), 2u);
 }
 
+TEST(BindableEvent, ManyConnectionsLeavingInAnyOrderKeepTheOthersInTheOrderAdded) {
+    // Subscribers 0..9 connect, with a plain entry (100) between them; the connections of the
+    // listed subscribers then go, in the order given. Enough go to close up the list on the way.
+    struct Case {
+        std::vector<int> leaving;
+        std::vector<int> staying;
+    };
+    const Case cases[] = {
+        {{}, {0, 1, 2, 3, 4, 100, 5, 6, 7, 8, 9}},
+        {{4}, {0, 1, 2, 3, 100, 5, 6, 7, 8, 9}},
+        {{9, 0}, {1, 2, 3, 4, 100, 5, 6, 7, 8}},
+        {{1, 3, 5, 7, 9, 2}, {0, 4, 100, 6, 8}},
+        {{8, 6, 4, 2, 0, 9, 7, 5, 3}, {1, 100}},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {100}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> calls;
+        BindableEvent<int> e;
+        struct Subscriber {
+            std::vector<int>* calls;
+            int id;
+            void On(int) { calls->push_back(id); }
+        };
+        std::vector<Subscriber> subscribers;
+        for (int i = 0; i < 10; ++i) subscribers.push_back({&calls, i});
+        Subscriber plain{&calls, 100};
+        std::vector<Engine::ScopedConnection> connections;
+        for (int i = 0; i < 10; ++i) {
+            if (i == 5) e.AddListener(IntCallback::Bind<&Subscriber::On>(&plain));
+            connections.push_back(e.Connect(IntCallback::Bind<&Subscriber::On>(&subscribers[static_cast<std::size_t>(i)])));
+        }
+        for (int i : c.leaving) connections[static_cast<std::size_t>(i)].Disconnect();
+        e.Invoke(0);
+        EXPECT_EQ(calls, c.staying) << c.leaving.size() << " left";
+        EXPECT_EQ(e.ListenerCount(), c.staying.size());
+        // A connection that already left takes nothing more when it goes.
+        for (int i : c.leaving) connections[static_cast<std::size_t>(i)] = {};
+        e.RemoveListener(IntCallback::Bind<&Subscriber::On>(&plain));
+        calls.clear();
+        e.Invoke(0);
+        EXPECT_EQ(e.ListenerCount(), c.staying.size() - 1);
+        EXPECT_EQ(calls.size(), c.staying.size() - 1);
+    }
+}
+
 TEST(BindableEvent, MovingAConnectionMovesTheEntryAndAssigningOneEndsThePrevious) {
     int first = 0, second = 0;
     BindableEvent<> e;

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -52,6 +57,47 @@ TEST(Transform, ComposesParentTransformsAndKeepsWorldPositionWhenReparented) {
     EXPECT_NEAR(child.transform().LossyScale().x, 2.0f, 1e-5f);
 }
 
+TEST(Transform, WorldValuesReadBeforeAChangeUpAboveFollowIt) {
+    // A grandchild's world values are read, then something above it changes; the next read must
+    // show the change. Expected values: grandparent at (1, 0) turned 90 degrees and scaled 2,
+    // parent at local (1, 0), grandchild at local (0, 1), before the change.
+    struct Case {
+        const char* what;
+        std::function<void(Engine::Transform& grand, Engine::Transform& parent)> change;
+        Engine::Vector3 position;
+        float rotation;
+    };
+    const Case cases[] = {
+        {"nothing", [](Engine::Transform&, Engine::Transform&) {}, {-1, 2, 0}, 90},
+        {"the grandparent moves", [](Engine::Transform& g, Engine::Transform&) { g.SetPosition({5, 5, 0}); }, {3, 7, 0}, 90},
+        {"the grandparent turns back", [](Engine::Transform& g, Engine::Transform&) { g.SetRotation(0); }, {3, 2, 0}, 0},
+        {"the grandparent shrinks", [](Engine::Transform& g, Engine::Transform&) { g.SetLocalScale({1, 1, 1}); }, {0, 1, 0}, 90},
+        {"the parent turns", [](Engine::Transform&, Engine::Transform& p) { p.SetLocalRotation(90); }, {1, 0, 0}, 180},
+        {"the parent leaves", [](Engine::Transform&, Engine::Transform& p) { p.SetParent(nullptr, false); }, {1, 1, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        Testing::EngineHarness engine;
+        auto& grand = engine.Scene().CreateObject("g");
+        grand.transform().SetLocalPosition({1, 0, 0});
+        grand.transform().SetLocalRotation(90);
+        grand.transform().SetLocalScale({2, 2, 1});
+        auto& parent = engine.Scene().CreateObject("p", &grand.transform());
+        parent.transform().SetLocalPosition({1, 0, 0});
+        auto& child = engine.Scene().CreateObject("c", &parent.transform());
+        child.transform().SetLocalPosition({0, 1, 0});
+        (void)child.transform().Position();
+        (void)parent.transform().Rotation();
+        c.change(grand.transform(), parent.transform());
+        const Engine::Vector3 at = child.transform().Position();
+        EXPECT_NEAR(at.x, c.position.x, 1e-4f) << c.what;
+        EXPECT_NEAR(at.y, c.position.y, 1e-4f) << c.what;
+        EXPECT_NEAR(child.transform().Rotation(), c.rotation, 1e-4f) << c.what;
+        const Engine::Vector3 back = child.transform().TransformPoint({});
+        EXPECT_NEAR(back.x, at.x, 1e-4f) << c.what;
+        EXPECT_NEAR(back.y, at.y, 1e-4f) << c.what;
+    }
+}
+
 TEST(Transform, FindsChildrenByPathAndKeepsSiblingOrder) {
     Testing::EngineHarness engine;
     auto& root = engine.Scene().CreateObject("root");
@@ -63,6 +109,77 @@ TEST(Transform, FindsChildrenByPathAndKeepsSiblingOrder) {
     b.transform().SetAsFirstSibling();
     EXPECT_EQ(root.transform().GetChild(0), &b.transform());
     EXPECT_EQ(a.transform().GetSiblingIndex(), 1);
+}
+
+TEST(Transform, ChildrenLeavingInAnyOrderKeepTheOthersInSiblingOrder) {
+    // Ten children 0..9 under one parent; the listed ones leave (destroyed, or moved to another
+    // parent), in the order given. Past half of them gone the list closes up on the way.
+    struct Case {
+        std::vector<int> leaving;
+        bool destroy;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{0}, true},
+        {{9}, false},
+        {{3, 4, 5}, true},
+        {{8, 1, 6, 3, 0, 9}, false},
+        {{1, 3, 5, 7, 9, 0, 2, 4, 6, 8}, true},
+    };
+    for (const Case& c : cases) {
+        Testing::EngineHarness engine;
+        auto& parent = engine.Scene().CreateObject("parent");
+        auto& other = engine.Scene().CreateObject("other");
+        std::vector<Engine::GameObject*> children;
+        for (int i = 0; i < 10; ++i) children.push_back(&engine.Scene().CreateObject(std::to_string(i), &parent.transform()));
+        for (int i : c.leaving) {
+            Engine::GameObject* child = children[static_cast<std::size_t>(i)];
+            if (c.destroy) Engine::Destroy(child);
+            else child->transform().SetParent(&other.transform());
+        }
+        std::vector<std::string> expected;
+        for (int i = 0; i < 10; ++i)
+            if (std::find(c.leaving.begin(), c.leaving.end(), i) == c.leaving.end()) expected.push_back(std::to_string(i));
+        const std::string label = ::testing::PrintToString(c.leaving);
+        ASSERT_EQ(parent.transform().ChildCount(), static_cast<int>(expected.size())) << label;
+        std::vector<std::string> byIndex, byList;
+        for (int i = 0; i < parent.transform().ChildCount(); ++i) {
+            Engine::Transform* child = parent.transform().GetChild(i);
+            byIndex.push_back(child->gameObject().Name());
+            EXPECT_EQ(child->GetSiblingIndex(), i) << label;
+        }
+        for (Engine::Transform* child : parent.transform().Children()) byList.push_back(child->gameObject().Name());
+        EXPECT_EQ(byIndex, expected) << label;
+        EXPECT_EQ(byList, expected) << label;
+        if (!c.destroy) {
+            EXPECT_EQ(other.transform().ChildCount(), static_cast<int>(c.leaving.size())) << label;
+        }
+        if (expected.empty()) continue;
+        EXPECT_EQ(parent.transform().Find(expected.back()), parent.transform().GetChild(static_cast<int>(expected.size()) - 1));
+        // Reordering and adding still work on the closed-up list.
+        Engine::Transform* last = parent.transform().GetChild(static_cast<int>(expected.size()) - 1);
+        last->SetAsFirstSibling();
+        auto& added = engine.Scene().CreateObject("new", &parent.transform());
+        EXPECT_EQ(parent.transform().GetChild(0), last) << label;
+        EXPECT_EQ(added.transform().GetSiblingIndex(), static_cast<int>(expected.size())) << label;
+        EXPECT_EQ(last->GetSiblingIndex(), 0) << label;
+    }
+}
+
+TEST(Scene, ObjectsDestroyedInAnyOrderLeaveTheOthersInCreationOrder) {
+    Testing::EngineHarness engine;
+    std::vector<Engine::GameObject*> objects;
+    for (int i = 0; i < 12; ++i) objects.push_back(&engine.Scene().CreateObject(std::to_string(i)));
+    const std::size_t before = engine.Scene().ObjectCount();
+    // Enough to close up the lists, in an order that is neither the creation order nor its reverse.
+    for (int i : {7, 2, 11, 0, 5, 9, 3}) Engine::Destroy(objects[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(engine.Scene().ObjectCount(), before - 7);
+    std::vector<std::string> roots;
+    for (Engine::GameObject* o : engine.Scene().RootObjects())
+        if (o->Name().size() <= 2) roots.push_back(o->Name());
+    EXPECT_EQ(roots, (std::vector<std::string>{"1", "4", "6", "8", "10"}));
+    objects.push_back(&engine.Scene().CreateObject("12"));
+    EXPECT_EQ(engine.Scene().RootObjects().back(), objects.back());
 }
 
 }  // namespace

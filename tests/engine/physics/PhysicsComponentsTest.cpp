@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -127,6 +131,29 @@ TEST_F(PhysicsComponentsTest, DestroyedOrDisabledCollidersTouchNothing) {
     Destroy(&far);
     engine.StepFrames(30);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(PhysicsComponentsTest, BodiesAndCollidersLeftAfterOthersGoStillMoveAndFollowTheirTransforms) {
+    // Eight balls fly right; some go (in no particular order), then a wall is moved by code in
+    // front of the rest: every ball left still moves, writes its position back and hits it.
+    std::vector<GameObject*> balls;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "ball" + std::to_string(i);
+        balls.push_back(&Ball(name.c_str(), {0, static_cast<float>(i)}, {5, 0}));
+        Listen(*balls.back(), name.c_str());
+    }
+    GameObject& wall = Box("wall", {-5, 3.5f}, {0.2f, 10});
+    engine.StepFrames(2);
+    for (int i : {5, 0, 6, 2, 7}) Destroy(balls[static_cast<std::size_t>(i)]);
+    wall.transform().SetPosition({2, 3.5f});
+    engine.StepFrames(30);
+    std::vector<std::string> hits(log.begin(), log.end());
+    std::sort(hits.begin(), hits.end());
+    ASSERT_EQ(hits.size(), 3u) << ::testing::PrintToString(log);
+    EXPECT_EQ(hits[0].rfind("ball1 hit wall", 0), 0u);
+    EXPECT_EQ(hits[1].rfind("ball3 hit wall", 0), 0u);
+    EXPECT_EQ(hits[2].rfind("ball4 hit wall", 0), 0u);
+    for (int i : {1, 3, 4}) EXPECT_LT(balls[static_cast<std::size_t>(i)]->transform().Position().x, 2.0f);
 }
 
 }  // namespace

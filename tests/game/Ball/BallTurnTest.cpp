@@ -154,3 +154,33 @@ TEST(BallsController, ReturnRequestCutsTheVolleyShortAndCallsEveryBallHome) {
     game.StepSeconds(0.5);
     EXPECT_EQ(game.Ads().InterstitialRequestCount(), 1u);
 }
+
+TEST(BallsController, BallsTakenOutInAnyOrderLeaveTheOthersInSpawnOrder) {
+    GameHarness game;
+    game.WaitUntilPlayable();
+    Ricolith::BallsController& controller = game.Balls();
+    Ricolith::IBall* display = Ricolith::ShootHandler::instance->_mainBall;
+    std::vector<Ricolith::Ball*> spawned;
+    for (int i = 0; i < 8; ++i) spawned.push_back(dynamic_cast<Ricolith::Ball*>(controller.SpawnNewBall(display)));
+    ASSERT_EQ(controller.ActiveBallCount(), 8);
+    EXPECT_EQ(controller.FirstBall(), spawned[0]);
+
+    // Enough to close up the list on the way.
+    for (int i : {5, 0, 6, 2, 7}) controller.KillBall(spawned[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(controller.ActiveBalls(), (std::vector<Ricolith::Ball*>{spawned[1], spawned[3], spawned[4]}));
+    EXPECT_EQ(controller.ActiveBallCount(), 3);
+    EXPECT_EQ(controller.FirstBall(), nullptr) << "the first ball came down";
+
+    auto* late = dynamic_cast<Ricolith::Ball*>(controller.SpawnNewBall(display));
+    controller.KillBall(spawned[3]);
+    EXPECT_EQ(controller.ActiveBalls(), (std::vector<Ricolith::Ball*>{spawned[1], spawned[4], late}));
+
+    controller.ClearBalls();
+    game.Step();
+    EXPECT_FALSE(controller.HasActiveBalls());
+    EXPECT_EQ(controller.ActiveBallCount(), 0);
+    EXPECT_TRUE(controller.ActiveBalls().empty());
+    auto* next = dynamic_cast<Ricolith::Ball*>(controller.SpawnNewBall(display));
+    EXPECT_EQ(controller.FirstBall(), next) << "a new volley's first ball";
+    controller.ClearBalls();
+}
