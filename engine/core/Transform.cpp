@@ -1,7 +1,9 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -25,6 +27,7 @@ void Transform::ForgetWorld() {
 
 const Transform::WorldPose& Transform::World() const {
     if (worldVersion_ == version_) return world_;
+    const float rotationBefore = world_.rotation;
     if (parent_) {
         const WorldPose& p = parent_->World();
         const float x = localPosition_.x * p.scale.x, y = localPosition_.y * p.scale.y;
@@ -37,9 +40,13 @@ const Transform::WorldPose& Transform::World() const {
         world_.rotation = localRotation_;
         world_.scale = localScale_;
     }
-    const float r = world_.rotation * Mathf::Deg2Rad;
-    world_.cosine = std::cos(r);
-    world_.sine = std::sin(r);
+    // The cosine and sine always belong to the rotation beside them (1 and 0 for the starting 0),
+    // so a move that keeps the rotation keeps them too.
+    if (std::bit_cast<std::uint32_t>(world_.rotation) != std::bit_cast<std::uint32_t>(rotationBefore)) {
+        const float r = world_.rotation * Mathf::Deg2Rad;
+        world_.cosine = std::cos(r);
+        world_.sine = std::sin(r);
+    }
     worldVersion_ = version_;
     return world_;
 }
@@ -61,10 +68,11 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 s = LossyScale();
-    const float r = -Rotation() * Mathf::Deg2Rad;
-    const float c = std::cos(r), sn = std::sin(r);
-    const Vector3 p = Position();
+    const WorldPose& w = World();
+    const Vector3 s = w.scale;
+    // The turn back by the world rotation: cosine unchanged, sine negated.
+    const float c = w.cosine, sn = -w.sine;
+    const Vector3 p = w.position;
     const float dx = world.x - p.x, dy = world.y - p.y;
     const float x = dx * c - dy * sn, y = dx * sn + dy * c;
     return {s.x != 0 ? x / s.x : 0.0f, s.y != 0 ? y / s.y : 0.0f, s.z != 0 ? (world.z - p.z) / s.z : 0.0f};

@@ -98,6 +98,44 @@ TEST(Transform, WorldValuesReadBeforeAChangeUpAboveFollowIt) {
     }
 }
 
+TEST(Transform, PlacingAChildAtAWorldPointHoldsAfterItsParentMovesOrTurns) {
+    // The parent starts at (1, 0) turned 90 degrees and scaled 2; after each change, a child put
+    // at a world point must read back that point, its world rotation what was asked, and its
+    // local position what the parent's pose makes of it.
+    struct Case {
+        const char* what;
+        std::function<void(Engine::Transform& parent)> change;
+        Engine::Vector3 local;  // of the child put at world (3, 4) turned 30 degrees
+    };
+    const Case cases[] = {
+        {"nothing", [](Engine::Transform&) {}, {2, -1, 0}},
+        {"the parent moves", [](Engine::Transform& p) { p.SetPosition({3, 0, 0}); }, {2, 0, 0}},
+        {"the parent moves, then turns back", [](Engine::Transform& p) {
+             p.SetPosition({3, 0, 0});
+             (void)p.Position();
+             p.SetRotation(0);
+         }, {0, 2, 0}},
+        {"the parent turns half round", [](Engine::Transform& p) { p.SetRotation(180); }, {-1, -2, 0}},
+    };
+    for (const Case& c : cases) {
+        Testing::EngineHarness engine;
+        auto& parent = engine.Scene().CreateObject("p");
+        parent.transform().SetLocalPosition({1, 0, 0});
+        parent.transform().SetLocalRotation(90);
+        parent.transform().SetLocalScale({2, 2, 1});
+        auto& child = engine.Scene().CreateObject("c", &parent.transform());
+        (void)child.transform().Position();
+        c.change(parent.transform());
+        child.transform().SetPosition({3, 4, 0});
+        child.transform().SetRotation(30);
+        EXPECT_NEAR(child.transform().LocalPosition().x, c.local.x, 1e-4f) << c.what;
+        EXPECT_NEAR(child.transform().LocalPosition().y, c.local.y, 1e-4f) << c.what;
+        EXPECT_NEAR(child.transform().Position().x, 3.0f, 1e-4f) << c.what;
+        EXPECT_NEAR(child.transform().Position().y, 4.0f, 1e-4f) << c.what;
+        EXPECT_NEAR(child.transform().Rotation(), 30.0f, 1e-4f) << c.what;
+    }
+}
+
 TEST(Transform, FindsChildrenByPathAndKeepsSiblingOrder) {
     Testing::EngineHarness engine;
     auto& root = engine.Scene().CreateObject("root");
