@@ -4,10 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/OneMoreChance/OneMoreChanceCounter.h"
 #include "game/Scripts/GUIScripts/OneMoreChance/OneMoreChanceGUI.h"
 #include "game/Scripts/GUIScripts/UIManager.h"
+#include "kit/AdNetworksManager/AdNetworksManager.h"
 #include "platform/AdMediation/ScriptedMediationSdk.h"
 #include "tools/turn_driver/TurnDriver.h"
 
@@ -80,7 +82,10 @@ bool ChanceTaker::TryTakeOffer() {
     if (std::uniform_int_distribution<int>(0, 99)(random_) >= sharePercent_) return false;
 
     ++tally_.requested;
-    const int showsBefore = ads_.CountOf("ShowRewardedAd");
+    const Engine::DateTime now = Engine::Time::UtcNow();
+    const bool withinGuard = now.SecondsSince(lastRequest_) < AdNetworksManager::REWARDED_CALL_GAP;
+    // The facade times its guard from the last request it took.
+    if (!withinGuard) lastRequest_ = now;
     chance->_useChanceButton->Press();
     // An answer either lets play go on (the screen goes away) or restarts the countdown.
     auto answered = [&] { return !OfferOnScreen() || !chance->_counter->IsPaused(); };
@@ -92,8 +97,7 @@ bool ChanceTaker::TryTakeOffer() {
         gotAnswer = answered();
     }
     if (!gotAnswer) {
-        ++tally_.unanswered;
-        if (ads_.CountOf("ShowRewardedAd") == showsBefore) ++tally_.droppedByGuard;
+        ++(withinGuard ? tally_.droppedByGuard : tally_.unanswered);
         return false;
     }
     const bool rewarded = !OfferOnScreen();

@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include "engine/time/DateTime.h"
+
 namespace Platform::AdMediation {
 class ScriptedMediationSdk;
 }  // namespace Platform::AdMediation
@@ -20,10 +22,11 @@ struct ChanceTally {
     int shown = 0;
     int answeredRewarded = 0;
     int answeredNotRewarded = 0;
-    // A request that no answer reached: the countdown stayed paused and the screen stayed up.
+    // A request that no answer reached (the countdown stayed paused and the screen stayed up)
+    // though it came after the facade's guard time since the request before.
     int unanswered = 0;
-    // Of the unanswered, those the ads facade ignored as coming within its guard after the last
-    // request (no show reached the ad network).
+    // Requests without an answer that came, on the UTC clock, within the ads facade's guard time
+    // after the request before: the facade ignores those.
     int droppedByGuard = 0;
     // A second answer to one request: the screen changed again after the first answer.
     int answeredTwice = 0;
@@ -58,6 +61,7 @@ private:
     std::function<void()> step_;
     int loadsAnswered_ = 0;
     int showsAnswered_ = 0;
+    Engine::DateTime lastRequest_ = Engine::DateTime::MinValue();
     ChanceTally tally_;
 };
 

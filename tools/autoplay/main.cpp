@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     if (const Autoplay::ChanceTaker* chances = runner.Chances()) {
         const Autoplay::ChanceTally& t = chances->Tally();
         std::printf("chances: offered %d used %d; rewarded requests %d, shown %d, answered %d (rewarded %d, not %d), "
-                    "answered twice %d, unanswered %d (dropped by the facade's guard %d)\n",
+                    "answered twice %d, never answered %d; dropped by the facade's guard %d\n",
                     t.offered, chancesUsed, t.requested, t.shown, t.Answered(), t.answeredRewarded, t.answeredNotRewarded,
                     t.answeredTwice, t.unanswered, t.droppedByGuard);
     }
