@@ -21,11 +21,14 @@ int AutoplayOptions::TurnLimit() const {
 
 std::string AutoplayUsage() {
     return "usage: autoplay [--turns N] [--frames N] [--seed N] [--data-dir DIR] [--variant new|legacy]\n"
-           "                [--max-turn-frames N]\n"
+           "                [--max-turn-frames N] [--accept-chances PERCENT]\n"
            "  Plays N turns (10 by default) of the gameplay scene headless (a new game after each game over),\n"
            "  aiming greedily within the aim limit, and prints one line per turn and a summary with the\n"
            "  slowest frame and the part of the frame that took its time. --frames ends the run with the\n"
-           "  turn in play once that many frames were stepped (then turns are unlimited unless given).\n";
+           "  turn in play once that many frames were stepped (then turns are unlimited unless given).\n"
+           "  --accept-chances takes that share (0 to 100, seeded) of the one-more-chance offers: a rewarded\n"
+           "  request that the scripted ad network answers, now and then failing the display or closing early;\n"
+           "  the summary counts the requests and their answers.\n";
 }
 
 ParsedAutoplayOptions ParseAutoplayOptions(const std::vector<std::string>& args) {
@@ -64,6 +67,10 @@ ParsedAutoplayOptions ParseAutoplayOptions(const std::vector<std::string>& args)
         } else if (a == "--max-turn-frames") {
             if (!value(v)) return parsed;
             if (!ParseNumber(v, o.maxTurnFrames) || o.maxTurnFrames <= 0) parsed.error = "--max-turn-frames takes a whole number > 0";
+        } else if (a == "--accept-chances") {
+            if (!value(v)) return parsed;
+            if (!ParseNumber(v, o.acceptChancesPercent) || o.acceptChancesPercent < 0 || o.acceptChancesPercent > 100)
+                parsed.error = "--accept-chances takes a whole number from 0 to 100";
         } else {
             parsed.error = "unknown argument " + a;
         }

@@ -18,9 +18,12 @@ struct AutoplayOptions {
     int variant = 1;
     // Frames one turn may take before the run is called stuck (60 per second of game time).
     int maxTurnFrames = 60 * 600;
+    // Percent of the one-more-chance offers the bot takes (a rewarded request); unset: none.
+    int acceptChancesPercent = -1;
     bool help = false;
 
     int TurnLimit() const;
+    int ChanceShare() const { return acceptChancesPercent < 0 ? 0 : acceptChancesPercent; }
 };
 
 struct ParsedAutoplayOptions {

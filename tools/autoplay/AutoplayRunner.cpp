@@ -27,6 +27,12 @@ AutoplayRunner::AutoplayRunner(Engine::Runtime& runtime, Engine::ScriptedInput& 
       options_(options),
       random_(options.seed ^ 0x9E3779B97F4A7C15ull) {}
 
+void AutoplayRunner::TakeChances(Platform::AdMediation::ScriptedMediationSdk& ads, const std::string& rewardedUnitId) {
+    chances_ = std::make_unique<ChanceTaker>(ads, rewardedUnitId, options_.ChanceShare(), options_.seed,
+                                             [this] { timer_.Step(FrameSeconds); });
+    chances_->AnswerLoads();
+}
+
 bool AutoplayRunner::WaitUntilPlayable(int maxFrames) { return driver_.StepUntilPlayable(maxFrames); }
 
 float AutoplayRunner::ValueOfAngle(float degrees) const {
@@ -71,7 +77,10 @@ bool AutoplayRunner::PlayTurn(int turn, TurnResult& result, std::string& error) 
     result = {};
     result.turn = turn;
     timer_.SetTurn(turn);
-    if (Tools::TurnDriver::IsGameOver()) {
+    if (chances_) chances_->AnswerLoads();
+    if (Tools::TurnDriver::IsGameOver() && chances_ && chances_->TryTakeOffer()) {
+        result.oneMoreChanceUsed = true;
+    } else if (Tools::TurnDriver::IsGameOver()) {
         result.gameOver = true;
         const Tools::TurnDriver::RestartResult restart = driver_.RestartAfterGameOver();
         result.oneMoreChanceDeclined = restart.oneMoreChanceDeclined;

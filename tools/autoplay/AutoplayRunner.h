@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "tools/autoplay/AutoplayOptions.h"
+#include "tools/autoplay/ChanceTaker.h"
 #include "tools/autoplay/FrameTimer.h"
 #include "tools/turn_driver/TurnDriver.h"
 
@@ -24,6 +26,8 @@ struct TurnResult {
     bool gameOver = false;
     // The game over offered one more chance and the bot declined it.
     bool oneMoreChanceDeclined = false;
+    // The game over was undone by a rewarded video the bot asked for.
+    bool oneMoreChanceUsed = false;
 };
 
 // Plays the gameplay scene of a runtime through the turn driver: waits for a playable turn, aims
@@ -41,6 +45,11 @@ public:
     bool WaitUntilPlayable(int maxFrames);
     // One turn; false (with the reason in error) when it could not be played or did not end.
     bool PlayTurn(int turn, TurnResult& result, std::string& error);
+    // From now on the bot takes the options' share of the one-more-chance offers, playing the ad
+    // network's part on this SDK (which must outlive the runner).
+    void TakeChances(Platform::AdMediation::ScriptedMediationSdk& ads, const std::string& rewardedUnitId);
+    // Null unless TakeChances was called.
+    const ChanceTaker* Chances() const { return chances_.get(); }
     // Every frame the runner stepped, timed.
     const FrameTimer& Frames() const { return timer_; }
 
@@ -54,6 +63,7 @@ private:
     Tools::TurnDriver driver_;
     AutoplayOptions options_;
     std::mt19937_64 random_;
+    std::unique_ptr<ChanceTaker> chances_;
 };
 
 }  // namespace Autoplay

@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
     Engine::ScriptedInput& input = Engine::InputSystem::Current().Scripted();
     // The game's own services; the others (remote configuration, consent, platform) stay off.
     Tools::StartGameplayServices();
-    // Ads over the scripted mediation SDK: up, with a rewarded video always loaded, so that every
-    // game over offers one more chance (which the bot declines); nothing else ever fills.
+    // Ads over the scripted mediation SDK: up, with a rewarded video loaded, so that game overs
+    // offer one more chance (declined, or taken by the options' share, the bot then answering the
+    // rewarded unit's loads and shows); nothing else ever fills.
     Platform::AdMediation::ScriptedMediationSdk ads;
     Platform::HeaderBidding::RecordingHeaderBiddingSdk bidding;
     Platform::AdMediation::MediationSdk::Use(&ads);
@@ -84,12 +85,14 @@ int main(int argc, char** argv) {
     if (AdNetworksManager* facade = AdNetworksManager::instance()) facade->Initialize(false);
     ads.FireSdkInitialized();
     for (int frame = 0; frame < 10 && !AdNetworksManager::Initialized(); ++frame) runtime.Step(Autoplay::AutoplayRunner::FrameSeconds);
-    ads.FireLoaded(Platform::AdMediation::ScriptedMediationSdk::Format::Rewarded,
-                   OvKit::AdNetworks::AdnetworksSettings::i().settings.rewarded.IdentifierSingle());
+    const std::string rewardedUnitId = OvKit::AdNetworks::AdnetworksSettings::i().settings.rewarded.IdentifierSingle();
+    // Taking chances, the bot answers the rewarded unit's loads itself.
+    if (options.ChanceShare() == 0) ads.FireLoaded(Platform::AdMediation::ScriptedMediationSdk::Format::Rewarded, rewardedUnitId);
     Ricolith::RegisterGameScenes(runtime);
     runtime.Scenes().LoadScene(options.variant == 1 ? Ricolith::SelectGameplayScene(1) : Ricolith::SelectGameplayScene(0));
 
     Autoplay::AutoplayRunner runner(runtime, input, options);
+    if (options.ChanceShare() > 0) runner.TakeChances(ads, rewardedUnitId);
     if (!runner.WaitUntilPlayable(600)) {
         std::fprintf(stderr, "autoplay: the game did not become playable\n");
         return 1;
@@ -99,6 +102,7 @@ int main(int argc, char** argv) {
     long long totalFrames = 0;
     int games = 1;
     int chancesDeclined = 0;
+    int chancesUsed = 0;
     int bestScore = 0;
     int played = 0;
     // Memory and object counts every 100 turns; the first sample is the baseline.
@@ -119,6 +123,7 @@ int main(int argc, char** argv) {
         }
         if (r.gameOver) ++games;
         if (r.oneMoreChanceDeclined) ++chancesDeclined;
+        if (r.oneMoreChanceUsed) ++chancesUsed;
         totalFrames += r.frames;
         bestScore = std::max(bestScore, r.score);
         ++played;
@@ -140,6 +145,13 @@ int main(int argc, char** argv) {
                 "ms-per-turn %.2f\n",
                 played, games, chancesDeclined, bestScore, totalFrames, static_cast<double>(totalFrames) * Autoplay::AutoplayRunner::FrameSeconds, ms,
                 played ? ms / played : 0.0);
+    if (const Autoplay::ChanceTaker* chances = runner.Chances()) {
+        const Autoplay::ChanceTally& t = chances->Tally();
+        std::printf("chances: offered %d used %d; rewarded requests %d, shown %d, answered %d (rewarded %d, not %d), "
+                    "answered twice %d, never answered %d; dropped by the facade's guard %d\n",
+                    t.offered, chancesUsed, t.requested, t.shown, t.Answered(), t.answeredRewarded, t.answeredNotRewarded,
+                    t.answeredTwice, t.unanswered, t.droppedByGuard);
+    }
     const Autoplay::FrameTimer& frames = runner.Frames();
     std::printf("frames: %lld stepped, %d in play over 16.7 ms; before the first turn the slowest took %.2f ms\n",
                 frames.Frames(), frames.FramesOverBudget(), frames.WorstBeforeFirstTurn().milliseconds);

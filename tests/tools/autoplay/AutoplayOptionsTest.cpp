@@ -44,4 +44,32 @@ TEST(AutoplayOptions, RefusesBadNumbersWithTheFlagInTheMessage) {
     }
 }
 
+TEST(AutoplayOptions, TheChanceShareIsAPercentAndNoneUnlessGiven) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        int share;
+    };
+    const Case cases[] = {
+        {{}, true, 0},
+        {{"--accept-chances", "0"}, true, 0},
+        {{"--accept-chances", "35"}, true, 35},
+        {{"--accept-chances", "100"}, true, 100},
+        {{"--accept-chances", "101"}, false, 0},
+        {{"--accept-chances", "-1"}, false, 0},
+        {{"--accept-chances", "half"}, false, 0},
+        {{"--accept-chances"}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const auto parsed = ParseAutoplayOptions(c.args);
+        if (!c.ok) {
+            EXPECT_NE(parsed.error.find("--accept-chances"), std::string::npos) << parsed.error;
+            continue;
+        }
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.ChanceShare(), c.share);
+    }
+}
+
 }  // namespace
