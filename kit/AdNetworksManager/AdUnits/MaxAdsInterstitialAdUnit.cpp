@@ -137,22 +137,9 @@ void MaxAdsInterstitialAdUnit::Show(std::function<void()> callback, const std::s
         lastRefusal_ = REFUSED_POPUP_NOT_LOADED;
         return;
     }
-    LoadingScreenPopup* popup = LoadingScreenPopup::Find();
-    if (!popup) {
-        Log("No ad-break popup: showing at once");
-        ShowStep(std::move(callback), name, placement);
-        return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    popup->Show(
-        this,
-        [this, alive, callback, name, placement] {
-            if (!alive.expired()) ShowStep(callback, name, placement);
-        },
-        [this, alive] {
-            if (!alive.expired()) Log("Can't show AFTER spinner");
-        },
-        timings);
+    LoadingScreenPopup::ShowBefore(
+        this, alive_, [this, callback, name, placement] { ShowStep(callback, name, placement); },
+        [this] { Log("Can't show AFTER spinner"); }, timings);
 }
 
 void MaxAdsInterstitialAdUnit::ShowStep(std::function<void()> callback, const std::string& name,

@@ -24,6 +24,25 @@ LoadingScreenPopup* LoadingScreenPopup::Find() {
     return instance();
 }
 
+void LoadingScreenPopup::ShowBefore(IAdUnit* unit, const std::weak_ptr<bool>& alive, std::function<void()> onShow,
+                                    std::function<void()> onFail, LoadingScreenPopupSettings* timings) {
+    LoadingScreenPopup* popup = Find();
+    if (!popup) {
+        Log("No ad-break popup: showing at once");
+        if (onShow) onShow();
+        return;
+    }
+    popup->Show(
+        unit,
+        [alive, onShow = std::move(onShow)] {
+            if (!alive.expired() && onShow) onShow();
+        },
+        [alive, onFail = std::move(onFail)] {
+            if (!alive.expired() && onFail) onFail();
+        },
+        timings);
+}
+
 void LoadingScreenPopup::SetViews(Engine::GameObject* panel, Engine::GameObject* panelBlack,
                                   Engine::GameObject* counterPanel, Engine::Text* textCountdown) {
     _panel = panel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/Object.h"
 #include "engine/routines/Routine.h"
@@ -31,6 +32,10 @@ public:
 
     // The popup, made from its template ("LoadingScreenPopup/LoadingScreenPopup") on first use.
     static LoadingScreenPopup* Find();
+    // The units' way in: the popup's Show with both answers dropped once `alive` has expired (the
+    // unit is gone); without a popup, onShow at once.
+    static void ShowBefore(IAdUnit* unit, const std::weak_ptr<bool>& alive, std::function<void()> onShow,
+                           std::function<void()> onFail, LoadingScreenPopupSettings* timings);
 
     // unit and timings are read until the popup hides (both must outlive that); timings null: a
     // countdown of 0.001 s, the global timings for the rest.

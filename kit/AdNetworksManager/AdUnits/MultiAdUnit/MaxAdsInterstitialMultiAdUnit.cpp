@@ -130,22 +130,9 @@ void MaxAdsInterstitialMultiAdUnit::Show(std::function<void()> callback, const s
         preset._isAdsBreakCustomTimings ? &preset._adsBreakTimings : &LoadingScreenPopupSettings::i();
     Log(fmt::format("cust={0}  TIMINGS = {1}", preset._isAdsBreakCustomTimings, timings->timeToShow.Value()));
     if (status != AdStatus::LOADED && !isForced) return;
-    LoadingScreenPopup* popup = LoadingScreenPopup::Find();
-    if (!popup) {
-        Log("No ad-break popup: showing at once");
-        ShowStep(std::move(callback), name, placement);
-        return;
-    }
-    std::weak_ptr<bool> alive = alive_;
-    popup->Show(
-        this,
-        [this, alive, callback, name, placement] {
-            if (!alive.expired()) ShowStep(callback, name, placement);
-        },
-        [this, alive] {
-            if (!alive.expired()) Log("Can't show AFTER spinner");
-        },
-        timings);
+    LoadingScreenPopup::ShowBefore(
+        this, alive_, [this, callback, name, placement] { ShowStep(callback, name, placement); },
+        [this] { Log("Can't show AFTER spinner"); }, timings);
 }
 
 void MaxAdsInterstitialMultiAdUnit::ShowStep(std::function<void()> callback, const std::string& name,
