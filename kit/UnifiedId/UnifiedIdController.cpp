@@ -126,80 +126,54 @@ bool UnifiedIdController::CanRefresh() {
 }
 
 void UnifiedIdController::UpdateToken() {
-    if (!initialized) {
-        LogError("[UpdateToken] Controller is not initalized");
-        return;
-    }
-    if (isUpdateInProgress) {
-        LogError("[UpdateToken] Update is already in progress");
-        return;
-    }
-    if (!KindralApiDependencies::Current().isConsentAds()) {
-        LogError("[UpdateToken] No consent for ads");
-        return;
-    }
-    auto* api = ::KindralApi::KindralApi::instance();
-    if (!api) {
-        LogError("[UpdateToken] The rewards client is not running");
-        return;
-    }
-    isUpdateInProgress = true;
-    std::weak_ptr<UnifiedIdController*> alive = self_;
-    const int generation = generation_;
+    auto* api = BeginTokenRequest("UpdateToken");
+    if (!api) return;
     api->UpdateUnifiedIdToken(
-        [alive, generation](const UnifiedIdTokenResponse& response) {
-            auto s = alive.lock();
-            if (!s || (*s)->generation_ != generation) return;
-            UnifiedIdController& self = **s;
-            self.isUpdateInProgress = false;
+        WhileCurrent([](UnifiedIdController& self, const UnifiedIdTokenResponse& response) {
             self.SetupToken(response.advertisingToken, response.identityExpires, response.refreshExpires,
                             response.refreshFrom);
             self.onTokenSet_.Invoke();
-        },
-        [alive, generation](const std::string& message) {
-            auto s = alive.lock();
-            if (!s || (*s)->generation_ != generation) return;
+        }),
+        WhileCurrent([](UnifiedIdController& self, const std::string& message) {
             LogError("[OnTokenUpdateError] " + message);
-            (*s)->isUpdateInProgress = false;
-        });
+            self.isUpdateInProgress = false;
+        }));
 }
 
 void UnifiedIdController::RefreshToken() {
+    auto* api = BeginTokenRequest("RefreshToken");
+    if (!api) return;
+    api->RefreshUnifiedIdToken(
+        WhileCurrent([](UnifiedIdController& self, const UnifiedIdRefreshResponse& response) {
+            self.SetupToken(response.advertisingToken, response.identityExpires, response.refreshExpires,
+                            response.refreshFrom);
+        }),
+        WhileCurrent([](UnifiedIdController& self, const std::string& message) {
+            LogError("[OnTokenRefreshError] " + message);
+            self.isUpdateInProgress = false;
+        }));
+}
+
+::KindralApi::KindralApi* UnifiedIdController::BeginTokenRequest(const std::string& caller) {
     if (!initialized) {
-        LogError("[RefreshToken] Controller is not initalized");
-        return;
+        LogError("[" + caller + "] Controller is not initalized");
+        return nullptr;
     }
     if (isUpdateInProgress) {
-        LogError("[RefreshToken] Update is already in progress");
-        return;
+        LogError("[" + caller + "] Update is already in progress");
+        return nullptr;
     }
     if (!KindralApiDependencies::Current().isConsentAds()) {
-        LogError("[RefreshToken] No consent for ads");
-        return;
+        LogError("[" + caller + "] No consent for ads");
+        return nullptr;
     }
     auto* api = ::KindralApi::KindralApi::instance();
     if (!api) {
-        LogError("[RefreshToken] The rewards client is not running");
-        return;
+        LogError("[" + caller + "] The rewards client is not running");
+        return nullptr;
     }
     isUpdateInProgress = true;
-    std::weak_ptr<UnifiedIdController*> alive = self_;
-    const int generation = generation_;
-    api->RefreshUnifiedIdToken(
-        [alive, generation](const UnifiedIdRefreshResponse& response) {
-            auto s = alive.lock();
-            if (!s || (*s)->generation_ != generation) return;
-            UnifiedIdController& self = **s;
-            self.isUpdateInProgress = false;
-            self.SetupToken(response.advertisingToken, response.identityExpires, response.refreshExpires,
-                            response.refreshFrom);
-        },
-        [alive, generation](const std::string& message) {
-            auto s = alive.lock();
-            if (!s || (*s)->generation_ != generation) return;
-            LogError("[OnTokenRefreshError] " + message);
-            (*s)->isUpdateInProgress = false;
-        });
+    return api;
 }
 
 void UnifiedIdController::SetupToken(const std::string& advertisingToken, const std::string& identityExpiresValue,

@@ -11,6 +11,10 @@
 #include "kit/OvUtils/Time/ElapsedTimeTracker.h"
 #include "sdk/RemoteConfig/FirebaseRemoteCachedValue.h"
 
+namespace KindralApi {
+class KindralApi;
+}
+
 namespace OvKit::UnifiedId {
 
 struct UnifiedIdControllerTestAccess;
@@ -73,6 +77,20 @@ private:
     // Takes the token back from the SDKs and forgets it; an answer on its way is dropped.
     void WithdrawToken();
     void HandToSdks(const std::string& token);
+    // The rewards client, marked busy, when a token request may start now; null, with the reason
+    // logged under `caller`, otherwise.
+    ::KindralApi::KindralApi* BeginTokenRequest(const std::string& caller);
+    // Wraps an answer so that it runs only while this controller lives and no withdrawal came
+    // after the request.
+    template <typename Answer>
+    auto WhileCurrent(Answer answer) {
+        return [alive = std::weak_ptr<UnifiedIdController*>(self_), generation = generation_,
+                answer = std::move(answer)](const auto& value) {
+            auto s = alive.lock();
+            if (!s || (*s)->generation_ != generation) return;
+            answer(**s, value);
+        };
+    }
 
     std::string identityExpires;
     std::string refreshExpires;
