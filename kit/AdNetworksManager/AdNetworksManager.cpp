@@ -298,9 +298,27 @@ void AdNetworksManager::ShowRewardedVideo(std::function<void(bool)> onRewardVide
                                           const std::string& /*identifier*/, bool /*isForced*/,
                                           const std::string& placement, std::function<void()> /*onShowingError*/) {
     const Engine::DateTime now = Engine::Time::UtcNow();
-    if (now.SecondsSince(_timeCallRewarded) < REWARDED_CALL_GAP) return;
+    if (now.SecondsSince(_timeCallRewarded) < REWARDED_CALL_GAP) {
+        // A second tap while the previous request waits for its answer: that answer serves the
+        // caller. With nothing pending, the caller would wait for ever, so it hears no at once.
+        if (rewardedPending_ && *rewardedPending_) {
+            Log("Show RewardedVideo ignored: the previous request is still waiting for its answer");
+            return;
+        }
+        Log("Show RewardedVideo refused: too soon after the previous request");
+        if (onRewardVideoWatched) onRewardVideoWatched(false);
+        return;
+    }
     Log("Show RewardedVideo...");
     _timeCallRewarded = now;
+    // The answer clears the pending mark through a token of its own, so a unit that answers after
+    // the facade is gone touches nothing of it.
+    auto pending = std::make_shared<bool>(true);
+    rewardedPending_ = pending;
+    onRewardVideoWatched = [pending, answer = std::move(onRewardVideoWatched)](bool watched) {
+        *pending = false;
+        if (answer) answer(watched);
+    };
     if (rewardedTestDouble_ && rewardedTestDouble_->show) {
         rewardedTestDouble_->show(placement, std::move(onRewardVideoWatched));
         return;

@@ -111,9 +111,11 @@ public:
     // The main pacing preset, placement "standardInter".
     void ShowInterstitialStandard();
 
-    // Answered once (true: the reward was earned and the ad closed), except that a request
-    // within 0.5 s of the previous one is dropped without an answer. identifier, isForced and
-    // onShowingError are accepted and not used.
+    // Answered once (true: the reward was earned and the ad closed). A request within 0.5 s of
+    // the previous one is not shown: it is answered false at once when the previous one has had
+    // its answer, and dropped without an answer while the previous one still waits for its own
+    // (a double tap, served by that answer). identifier, isForced and onShowingError are
+    // accepted and not used.
     void ShowRewardedVideo(std::function<void(bool)> onRewardVideoWatched, const std::string& identifier, bool isForced,
                            const std::string& placement, std::function<void()> onShowingError);
     bool RewardedVideoLoaded() const;
@@ -194,6 +196,8 @@ private:
     std::optional<Platform::AdMediation::SdkConfiguration> _maxConf;
     bool isMediationDebuggerTest = false;
     Engine::DateTime _timeCallRewarded = Engine::DateTime::MinValue();
+    // True while the last rewarded request the facade took waits for its answer.
+    std::shared_ptr<bool> rewardedPending_;
     bool sdkCallbackSubscribed_ = false;
     std::size_t interstitialRequests_ = 0;
     std::optional<InterstitialRequest> lastInterstitial_;

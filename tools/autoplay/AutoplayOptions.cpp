@@ -21,14 +21,18 @@ int AutoplayOptions::TurnLimit() const {
 
 std::string AutoplayUsage() {
     return "usage: autoplay [--turns N] [--frames N] [--seed N] [--data-dir DIR] [--variant new|legacy]\n"
-           "                [--max-turn-frames N] [--accept-chances PERCENT]\n"
+           "                [--max-turn-frames N] [--accept-chances PERCENT] [--with-platform]\n"
            "  Plays N turns (10 by default) of the gameplay scene headless (a new game after each game over),\n"
            "  aiming greedily within the aim limit, and prints one line per turn and a summary with the\n"
            "  slowest frame and the part of the frame that took its time. --frames ends the run with the\n"
            "  turn in play once that many frames were stepped (then turns are unlimited unless given).\n"
            "  --accept-chances takes that share (0 to 100, seeded) of the one-more-chance offers: a rewarded\n"
            "  request that the scripted ad network answers, now and then failing the display or closing early;\n"
-           "  the summary counts the requests and their answers.\n";
+           "  the summary counts the requests and their answers.\n"
+           "  --with-platform starts the local platform server in the bot on loopback (every address of the\n"
+           "  kit pointed at it, GDPR not applying), fails some of its answers from a seeded schedule, and\n"
+           "  runs the kit's services and start-up chain, the boot scene (which picks the variant) and\n"
+           "  then the game; the summary adds the server's requests and the failures it answered.\n";
 }
 
 ParsedAutoplayOptions ParseAutoplayOptions(const std::vector<std::string>& args) {
@@ -71,6 +75,8 @@ ParsedAutoplayOptions ParseAutoplayOptions(const std::vector<std::string>& args)
             if (!value(v)) return parsed;
             if (!ParseNumber(v, o.acceptChancesPercent) || o.acceptChancesPercent < 0 || o.acceptChancesPercent > 100)
                 parsed.error = "--accept-chances takes a whole number from 0 to 100";
+        } else if (a == "--with-platform") {
+            o.withPlatform = true;
         } else {
             parsed.error = "unknown argument " + a;
         }

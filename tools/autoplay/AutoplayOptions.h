@@ -20,6 +20,9 @@ struct AutoplayOptions {
     int maxTurnFrames = 60 * 600;
     // Percent of the one-more-chance offers the bot takes (a rewarded request); unset: none.
     int acceptChancesPercent = -1;
+    // The platform's services in this process on loopback, failing now and then, and the kit's
+    // own start-up chain up to the game (instead of the gameplay scene with ads forced up).
+    bool withPlatform = false;
     bool help = false;
 
     int TurnLimit() const;

@@ -35,6 +35,10 @@ void AutoplayRunner::TakeChances(Platform::AdMediation::ScriptedMediationSdk& ad
 
 bool AutoplayRunner::WaitUntilPlayable(int maxFrames) { return driver_.StepUntilPlayable(maxFrames); }
 
+void AutoplayRunner::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) timer_.Step(FrameSeconds);
+}
+
 float AutoplayRunner::ValueOfAngle(float degrees) const {
     using Type = Ricolith::Scripts::RowObject::ObjectType;
     const Engine::Vector3 launcher = Ricolith::Pointer::instance->transform().Position();

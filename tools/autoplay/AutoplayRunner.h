@@ -43,6 +43,8 @@ public:
 
     // Steps until a game runs and the play field is measured; false when it never comes.
     bool WaitUntilPlayable(int maxFrames);
+    // Steps frames through the timer, whatever the game does.
+    void StepFrames(int frames);
     // One turn; false (with the reason in error) when it could not be played or did not end.
     bool PlayTurn(int turn, TurnResult& result, std::string& error);
     // From now on the bot takes the options' share of the one-more-chance offers, playing the ad

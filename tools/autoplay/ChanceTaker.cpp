@@ -84,6 +84,7 @@ bool ChanceTaker::TryTakeOffer() {
     ++tally_.requested;
     const Engine::DateTime now = Engine::Time::UtcNow();
     const bool withinGuard = now.SecondsSince(lastRequest_) < AdNetworksManager::REWARDED_CALL_GAP;
+    const bool previousPending = !lastRequestAnswered_;
     // The facade times its guard from the last request it took.
     if (!withinGuard) lastRequest_ = now;
     chance->_useChanceButton->Press();
@@ -96,8 +97,9 @@ bool ChanceTaker::TryTakeOffer() {
         AnswerLoads();
         gotAnswer = answered();
     }
+    if (!withinGuard) lastRequestAnswered_ = gotAnswer;
     if (!gotAnswer) {
-        ++(withinGuard ? tally_.droppedByGuard : tally_.unanswered);
+        ++(withinGuard && previousPending ? tally_.droppedWhilePending : tally_.unanswered);
         return false;
     }
     const bool rewarded = !OfferOnScreen();

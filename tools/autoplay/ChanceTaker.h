@@ -22,16 +22,17 @@ struct ChanceTally {
     int shown = 0;
     int answeredRewarded = 0;
     int answeredNotRewarded = 0;
-    // A request that no answer reached (the countdown stayed paused and the screen stayed up)
-    // though it came after the facade's guard time since the request before.
+    // A request that no answer reached (the countdown stayed paused and the screen stayed up),
+    // other than the drops below: a fault.
     int unanswered = 0;
     // Requests without an answer that came, on the UTC clock, within the ads facade's guard time
-    // after the request before: the facade ignores those.
-    int droppedByGuard = 0;
+    // after a request that had no answer yet: the facade leaves those to the pending answer.
+    int droppedWhilePending = 0;
     // A second answer to one request: the screen changed again after the first answer.
     int answeredTwice = 0;
 
     int Answered() const { return answeredRewarded + answeredNotRewarded; }
+    int AnsweredOnce() const { return Answered() - answeredTwice; }
 };
 
 // Takes a seeded share of the one-more-chance offers and plays the ad network's part: it answers
@@ -62,6 +63,8 @@ private:
     int loadsAnswered_ = 0;
     int showsAnswered_ = 0;
     Engine::DateTime lastRequest_ = Engine::DateTime::MinValue();
+    // The request the facade last took had its answer.
+    bool lastRequestAnswered_ = true;
     ChanceTally tally_;
 };
 

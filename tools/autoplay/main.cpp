@@ -2,10 +2,16 @@
 #include <fstream>
 #include <functional>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/ServiceHooks.h"
+
 #include "engine/core/GameObject.h"
+#include "engine/dialogs/DialogOverlay.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tween.h"
@@ -13,15 +19,21 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/systems/StandardSystems.h"
+#include "game/Scenes/BootScene.h"
 #include "game/Scenes/GameScenes.h"
 #include "kit/AdNetworksManager/AdNetworksManager.h"
+#include "kit/AdNetworksManager/AdUnits/MaxAdsRewardedAdUnitNew.h"
+#include "kit/ConfigManager/AppInit.h"
 #include "kit/AdNetworksManager/AdsSettings/AdnetworksSettings.h"
 #include "platform/AdMediation/MediationSdk.h"
 #include "platform/AdMediation/ScriptedMediationSdk.h"
+#include "platform/AppServices/AppServicesSettings.h"
 #include "platform/HeaderBidding/HeaderBiddingSdk.h"
 #include "platform/HeaderBidding/RecordingHeaderBiddingSdk.h"
 #include "tools/autoplay/AutoplayOptions.h"
 #include "tools/autoplay/AutoplayRunner.h"
+#include "tools/autoplay/LocalPlatform.h"
+#include "tools/autoplay/OutsideAddressWatch.h"
 #include "tools/turn_driver/GameplayServices.h"
 
 namespace {
@@ -45,6 +57,47 @@ int CountObjects(Engine::Runtime& runtime) {
     return n;
 }
 
+// Plays the player's part with the native dialogs, as a player would: the first dialog waiting
+// with an "Ok" button (a connection time-out's retry, an ads-not-ready notice) is pressed.
+// Counts what it pressed, by message.
+void AnswerDialogs(std::map<std::string, int>& pressed) {
+    Engine::DialogOverlay& dialogs = Engine::DialogOverlay::Current();
+    const Engine::DialogRequest* dialog = dialogs.CurrentDialog();
+    if (!dialog) return;
+    for (std::size_t i = 0; i < dialog->buttons.size(); ++i) {
+        if (dialog->buttons[i].text != "Ok") continue;
+        ++pressed[dialog->message];
+        dialogs.Press(i);
+        return;
+    }
+}
+
+// Real seconds the start-up chain gets to bring ads up and the boot scene to open the game.
+constexpr double kStartUpSeconds = 60.0;
+
+// Steps the boot scene and the kit's start-up chain until ads are up and a turn can be played,
+// answering the scripted SDK's initialisation as the ad network would. The rewarded unit's id, or
+// empty (after a message) when the chain did not get there in time.
+std::string StartThroughTheChain(Autoplay::AutoplayRunner& runner, Platform::AdMediation::ScriptedMediationSdk& ads,
+                                 std::map<std::string, int>& dialogsPressed) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kStartUpSeconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (ads.InitializeCount() > 0 && !ads.IsInitialized()) ads.FireSdkInitialized();
+        AnswerDialogs(dialogsPressed);
+        const AdNetworksManager* facade = AdNetworksManager::instance();
+        if (AdNetworksManager::Initialized() && facade && facade->rewarded && runner.WaitUntilPlayable(0))
+            return facade->rewarded->Identifier();
+        runner.StepFrames(1);
+        // The server answers in real time; the frames need not outrun it by much.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const AdNetworksManager* facade = AdNetworksManager::instance();
+    std::fprintf(stderr, "autoplay: within %.0f s the start-up chain %s\n", kStartUpSeconds,
+                 AdNetworksManager::Initialized() && facade && facade->rewarded ? "brought ads up but the game never became playable"
+                                                                                  : "did not bring ads up");
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,6 +112,19 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Before the runtime: the settings override must be in place before the settings are read.
+    std::unique_ptr<Autoplay::OutsideAddressWatch> outside;
+    std::unique_ptr<Autoplay::LocalPlatform> platform;
+    if (options.withPlatform) {
+        outside = std::make_unique<Autoplay::OutsideAddressWatch>();
+        platform = std::make_unique<Autoplay::LocalPlatform>(options.seed);
+        std::string error;
+        if (!platform->Start(error)) {
+            std::fprintf(stderr, "autoplay: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
     Engine::RuntimeOptions ro;
     ro.dataDir = options.dataDir;
     ro.seed = options.seed;
@@ -67,7 +133,8 @@ int main(int argc, char** argv) {
     Engine::InstallStandardSystems(runtime);
     Engine::ScriptedInput& input = Engine::InputSystem::Current().Scripted();
     // The game's own services; the others (remote configuration, consent, platform) stay off.
-    Tools::StartGameplayServices();
+    // With the platform, every service comes up as in the program, after the SDKs are chosen.
+    if (!platform) Tools::StartGameplayServices();
     // Ads over the scripted mediation SDK: up, with a rewarded video loaded, so that game overs
     // offer one more chance (declined, or taken by the options' share, the bot then answering the
     // rewarded unit's loads and shows); nothing else ever fills.
@@ -81,17 +148,38 @@ int main(int argc, char** argv) {
             Platform::HeaderBidding::HeaderBiddingSdk::Use(nullptr);
         }
     } restoreSdks;
-    runtime.Step(Autoplay::AutoplayRunner::FrameSeconds);
-    if (AdNetworksManager* facade = AdNetworksManager::instance()) facade->Initialize(false);
-    ads.FireSdkInitialized();
-    for (int frame = 0; frame < 10 && !AdNetworksManager::Initialized(); ++frame) runtime.Step(Autoplay::AutoplayRunner::FrameSeconds);
-    const std::string rewardedUnitId = OvKit::AdNetworks::AdnetworksSettings::i().settings.rewarded.IdentifierSingle();
-    // Taking chances, the bot answers the rewarded unit's loads itself.
-    if (options.ChanceShare() == 0) ads.FireLoaded(Platform::AdMediation::ScriptedMediationSdk::Format::Rewarded, rewardedUnitId);
-    Ricolith::RegisterGameScenes(runtime);
-    runtime.Scenes().LoadScene(options.variant == 1 ? Ricolith::SelectGameplayScene(1) : Ricolith::SelectGameplayScene(0));
+    std::string rewardedUnitId;
+    if (platform) {
+        // As the program starts: the remote configuration's address, the hooks between the
+        // services, every kit service, then the boot scene, which opens the game once loaded.
+        // The start-up chain brings ads up when consent, the VPN check, the platform's status and
+        // the ad unit ids allow it.
+        Platform::AppServices::AppServicesSettings::UseRemoteConfigUrl(platform->RemoteConfigUrl());
+        InstallServiceHooks();
+        OvKit::AppInit::OnRuntimeInitialized();
+        runtime.Scenes().LoadScene(Ricolith::RegisterGameStart(runtime));
+    } else {
+        runtime.Step(Autoplay::AutoplayRunner::FrameSeconds);
+        if (AdNetworksManager* facade = AdNetworksManager::instance()) facade->Initialize(false);
+        ads.FireSdkInitialized();
+        for (int frame = 0; frame < 10 && !AdNetworksManager::Initialized(); ++frame) runtime.Step(Autoplay::AutoplayRunner::FrameSeconds);
+        rewardedUnitId = OvKit::AdNetworks::AdnetworksSettings::i().settings.rewarded.IdentifierSingle();
+        // Taking chances, the bot answers the rewarded unit's loads itself.
+        if (options.ChanceShare() == 0) ads.FireLoaded(Platform::AdMediation::ScriptedMediationSdk::Format::Rewarded, rewardedUnitId);
+        Ricolith::RegisterGameScenes(runtime);
+        runtime.Scenes().LoadScene(options.variant == 1 ? Ricolith::SelectGameplayScene(1) : Ricolith::SelectGameplayScene(0));
+    }
 
     Autoplay::AutoplayRunner runner(runtime, input, options);
+    std::map<std::string, int> dialogsPressed;
+    if (platform) {
+        rewardedUnitId = StartThroughTheChain(runner, ads, dialogsPressed);
+        if (rewardedUnitId.empty()) {
+            runtime.SendApplicationQuit();
+            return 1;
+        }
+        if (options.ChanceShare() == 0) ads.FireLoaded(Platform::AdMediation::ScriptedMediationSdk::Format::Rewarded, rewardedUnitId);
+    }
     if (options.ChanceShare() > 0) runner.TakeChances(ads, rewardedUnitId);
     if (!runner.WaitUntilPlayable(600)) {
         std::fprintf(stderr, "autoplay: the game did not become playable\n");
@@ -114,6 +202,10 @@ int main(int argc, char** argv) {
     const int turnLimit = options.TurnLimit();
     for (int turn = 1; turn <= turnLimit; ++turn) {
         if (options.frames > 0 && runner.Frames().Frames() >= options.frames) break;
+        if (platform) {
+            platform->ScheduleTurn(turn);
+            AnswerDialogs(dialogsPressed);
+        }
         Autoplay::TurnResult r;
         std::string error;
         if (!runner.PlayTurn(turn, r, error)) {
@@ -148,9 +240,9 @@ int main(int argc, char** argv) {
     if (const Autoplay::ChanceTaker* chances = runner.Chances()) {
         const Autoplay::ChanceTally& t = chances->Tally();
         std::printf("chances: offered %d used %d; rewarded requests %d, shown %d, answered %d (rewarded %d, not %d), "
-                    "answered twice %d, never answered %d; dropped by the facade's guard %d\n",
+                    "answered once %d, twice %d, never %d; dropped while the previous request was pending %d\n",
                     t.offered, chancesUsed, t.requested, t.shown, t.Answered(), t.answeredRewarded, t.answeredNotRewarded,
-                    t.answeredTwice, t.unanswered, t.droppedByGuard);
+                    t.AnsweredOnce(), t.answeredTwice, t.unanswered, t.droppedWhilePending);
     }
     const Autoplay::FrameTimer& frames = runner.Frames();
     std::printf("frames: %lld stepped, %d in play over 16.7 ms; before the first turn the slowest took %.2f ms\n",
@@ -159,6 +251,29 @@ int main(int argc, char** argv) {
     if (baselineKb > 0)
         std::printf("memory: rss-kb %ld at turn %d, %ld at the end; objects %d at turn %d, %d at the end\n", baselineKb,
                     kCheckEvery, lastKb, baselineObjects, kCheckEvery, lastObjects);
+    if (platform) {
+        int requests = 0;
+        std::string routes;
+        for (const auto& [route, count] : platform->RequestsByRoute()) {
+            requests += count;
+            routes += (routes.empty() ? "" : ", ") + route + " " + std::to_string(count);
+        }
+        std::printf("platform: %d requests to the local server (%s)\n", requests, routes.c_str());
+        const auto& failures = platform->Scheduled();
+        int failingAnswers = 0;
+        for (const Autoplay::InjectedFailure& f : failures) failingAnswers += f.times;
+        std::printf("platform: %zu failures scheduled for %d answers, %zu answered so far\n", failures.size(),
+                    failingAnswers, platform->FailuresAnswered());
+        std::map<std::string, int> kinds;
+        for (const Autoplay::InjectedFailure& f : failures) kinds[f.kind.rfind("hang", 0) == 0 ? "hang" : f.kind] += f.times;
+        std::string byKind;
+        for (const auto& [kind, count] : kinds) byKind += (byKind.empty() ? "" : ", ") + kind + " x" + std::to_string(count);
+        if (!byKind.empty()) std::printf("platform: failures by kind: %s\n", byKind.c_str());
+        for (const auto& [message, count] : dialogsPressed)
+            std::printf("dialogs: \"Ok\" pressed %d times on \"%s\"\n", count, message.c_str());
+        std::printf("outside addresses named in the log: %d\n", outside->Count());
+        for (const std::string& line : outside->Examples()) std::printf("  %s\n", line.c_str());
+    }
     runtime.SendApplicationQuit();
     return 0;
 }

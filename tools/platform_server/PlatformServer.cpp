@@ -286,6 +286,18 @@ std::size_t PlatformServer::RequestCount() const {
     return log_.size();
 }
 
+std::vector<ServerRequest> PlatformServer::TakeRequests() {
+    std::lock_guard lock(mutex_);
+    std::vector<ServerRequest> taken;
+    taken.swap(log_);
+    return taken;
+}
+
+std::size_t PlatformServer::ScriptedAnswerCount() const {
+    std::lock_guard lock(mutex_);
+    return scriptedAnswers_;
+}
+
 void PlatformServer::ClearRequests() {
     std::lock_guard lock(mutex_);
     log_.clear();
@@ -327,6 +339,7 @@ void PlatformServer::Dispatch(const httplib::Request& raw, httplib::Response& ou
             if (!route.script.empty()) {
                 Step& head = route.script.front();
                 step = head;
+                ++scriptedAnswers_;
                 if (head.remaining != Forever && --head.remaining == 0) route.script.pop_front();
             }
         }

@@ -85,12 +85,16 @@ public:
                             int times = Forever);
     void ClearScript(const std::string& method, const std::string& path);
     void ClearAllScripts();
+    // Requests answered by a scripted step rather than the route's handler, since the start.
+    std::size_t ScriptedAnswerCount() const;
 
     // Every request received, in order of arrival, unknown routes included.
     std::vector<ServerRequest> Requests() const;
     std::vector<ServerRequest> RequestsTo(const std::string& method, const std::string& path) const;
     std::size_t RequestCount() const;
     void ClearRequests();
+    // The log so far, emptied at once (no request falls between the read and the clear).
+    std::vector<ServerRequest> TakeRequests();
 
     static bool IsLoopbackHost(std::string_view host);
 
@@ -119,6 +123,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, RouteEntry> routes_;  // by "METHOD path"
     std::vector<ServerRequest> log_;
+    std::size_t scriptedAnswers_ = 0;
 
     std::mutex stopMutex_;
     std::condition_variable stopSignal_;

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,17 +107,61 @@ TEST_F(AdsFixture, RewardedRequestOfflineShowsTheConnectionMessage) {
     Engine::Network::SetReachabilityOverride(std::nullopt);
 }
 
-TEST_F(AdsFixture, RewardedRequestsWithinHalfASecondAreIgnored) {
-    int calls = 0;
-    auto request = [&] { Ads().ShowRewardedVideo([&](bool) { ++calls; }, "", false, "oneMoreChance", nullptr); };
+TEST_F(AdsFixture, RewardedRequestSoonAfterAnAnsweredOneIsRefusedAtOnce) {
+    std::vector<bool> answers;
+    auto request = [&] { Ads().ShowRewardedVideo([&](bool w) { answers.push_back(w); }, "", false, "oneMoreChance", nullptr); };
     request();
+    ASSERT_EQ(answers, std::vector<bool>{false});
     engine.StepSeconds(0.3);
     request();
-    EXPECT_EQ(calls, 1);
-    engine.StepSeconds(0.3);
-    request();
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
 }
+
+// The rewarded unit played by the facade's stand-in: each show keeps its answer for the test.
+struct GuardCase {
+    const char* name;
+    // The first request is answered before the second comes.
+    bool firstAnswered;
+    // What the second request hears at once, and the shows the unit received in all.
+    std::vector<bool> secondAnswers;
+    int shows;
+};
+
+class RewardedGuard : public AdsFixture, public ::testing::WithParamInterface<GuardCase> {
+protected:
+    ~RewardedGuard() override { AdNetworksManager::SetRewardedTestDouble(std::nullopt); }
+};
+
+TEST_P(RewardedGuard, ASecondRequestWithinTheGapIsAnsweredOnlyWhenNothingIsPending) {
+    const GuardCase& c = GetParam();
+    std::vector<std::function<void(bool)>> shows;
+    AdNetworksManager::SetRewardedTestDouble(AdNetworksManager::RewardedTestDouble{
+        [] { return true; },
+        [&](const std::string&, std::function<void(bool)> answer) { shows.push_back(std::move(answer)); }});
+    std::vector<bool> first, second;
+    Ads().ShowRewardedVideo([&](bool w) { first.push_back(w); }, "", false, "oneMoreChance", nullptr);
+    ASSERT_EQ(shows.size(), 1u);
+    if (c.firstAnswered) shows[0](false);
+    engine.StepSeconds(0.3);
+    Ads().ShowRewardedVideo([&](bool w) { second.push_back(w); }, "", false, "oneMoreChance", nullptr);
+    EXPECT_EQ(second, c.secondAnswers);
+    EXPECT_EQ(static_cast<int>(shows.size()), c.shows);
+    if (!c.firstAnswered) {
+        // The pending request's answer still comes, once, to the first caller only.
+        shows[0](true);
+        EXPECT_EQ(first, std::vector<bool>{true});
+    }
+    engine.StepSeconds(0.3);
+    EXPECT_EQ(second, c.secondAnswers);
+    // Past the gap since the first (the second did not move it), the next request reaches the unit.
+    Ads().ShowRewardedVideo(nullptr, "", false, "oneMoreChance", nullptr);
+    EXPECT_EQ(static_cast<int>(shows.size()), c.shows + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RewardedGuard,
+                         ::testing::Values(GuardCase{"PreviousAnswered", true, {false}, 1},
+                                           GuardCase{"PreviousPending", false, {}, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdsFixture, DisableAdsIsKeptInTheKitPreferences) {
     Ads().DisableAds();

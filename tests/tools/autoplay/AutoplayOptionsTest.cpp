@@ -72,4 +72,30 @@ TEST(AutoplayOptions, TheChanceShareIsAPercentAndNoneUnlessGiven) {
     }
 }
 
+TEST(AutoplayOptions, ThePlatformIsOffUnlessAskedAndTakesNoValue) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+        bool withPlatform;
+        int turns;
+    };
+    const Case cases[] = {
+        {{}, "", false, 10},
+        {{"--with-platform"}, "", true, 10},
+        {{"--turns", "20", "--with-platform", "--accept-chances", "60"}, "", true, 20},
+        // A value after it is an argument of its own.
+        {{"--with-platform", "yes"}, "unknown argument yes", true, 10},
+        {{"--with-platform=1"}, "unknown argument --with-platform=1", false, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const auto parsed = ParseAutoplayOptions(c.args);
+        EXPECT_EQ(parsed.error, c.error);
+        EXPECT_EQ(parsed.options.withPlatform, c.withPlatform);
+        if (c.error.empty()) {
+            EXPECT_EQ(parsed.options.TurnLimit(), c.turns);
+        }
+    }
+}
+
 }  // namespace

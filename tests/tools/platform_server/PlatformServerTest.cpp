@@ -54,6 +54,8 @@ TEST_F(PlatformServerTest, CountedStepsApplyInOrderThenTheRouteHandlerAnswers) {
 
     EXPECT_EQ(statuses, (std::vector<int>{500, 500, 500, 404, 200, 200}));
     EXPECT_EQ(Get("/get/gdprState").body, R"({"useGdpr":true,"region":"eu"})");
+    // Only the scripted answers count, not the handler's.
+    EXPECT_EQ(server_.ScriptedAnswerCount(), 4u);
 }
 
 TEST_F(PlatformServerTest, ForeverStepHidesLaterStepsUntilTheScriptIsCleared) {
@@ -145,6 +147,19 @@ TEST_F(PlatformServerTest, RequestLogKeepsMethodPathDecodedQueryInOrderHeadersAn
 
     server_.ClearRequests();
     EXPECT_EQ(server_.RequestCount(), 0u);
+}
+
+TEST_F(PlatformServerTest, TakenRequestsLeaveTheLogEmpty) {
+    Get("/get/gdprState?n=1");
+    Get("/get/gdprState?n=2");
+    const auto taken = server_.TakeRequests();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken[1].Param("n"), "2");
+    EXPECT_EQ(server_.RequestCount(), 0u);
+    Get("/get/gdprState?n=3");
+    const auto next = server_.TakeRequests();
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].Param("n"), "3");
 }
 
 TEST(PlatformServer, BindsToLoopbackOnlyAndCanRestart) {
