@@ -176,9 +176,17 @@ void BM_DrawnFrameWithBallsInFlight(benchmark::State& state) {
         state.SkipWithError("no window renderer");
         return;
     }
+    // Settled headless, then a few frames drawn and presented before timing: a window's first
+    // frames compile the backend's shaders and upload the textures, and every frame drawn is
+    // presented (an unpresented frame would leave its draw commands queued for the next one).
+    Settle(game, n);
     auto& render = Engine::Runtime::Current().RequireSystem<Engine::RenderSystem>();
     render.SetRenderer(renderer.get());
-    Settle(game, n);
+    for (int i = 0; i < 3; ++i) {
+        game.Step();
+        renderer->Present();
+        game.TopUp(n);
+    }
     long long balls = 0;
     for (auto _ : state) {
         game.Step();
