@@ -187,15 +187,23 @@ void BM_DrawnFrameWithBallsInFlight(benchmark::State& state) {
         renderer->Present();
         game.TopUp(n);
     }
+    // present_ms: the part of the frame spent in Present, where the backend runs the queued
+    // draw commands and shows the frame (a GL backend waits there for its rasteriser).
     long long balls = 0;
+    double presentMs = 0.0;
     for (auto _ : state) {
         game.Step();
+        const auto presentStart = std::chrono::steady_clock::now();
         renderer->Present();
+        presentMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - presentStart).count();
         game.TopUp(n);
         balls += BallsController::instance->ActiveBallCount();
     }
-    state.counters["balls"] = static_cast<double>(balls) / static_cast<double>(state.iterations());
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["balls"] = static_cast<double>(balls) / iterations;
+    state.counters["present_ms"] = presentMs / iterations;
     state.counters["triangles"] = static_cast<double>(renderer->Stats().triangles);
+    state.counters["batches"] = static_cast<double>(renderer->Stats().batches);
     render.SetRenderer(nullptr);
     renderer.reset();
     SDL_DestroyWindow(window);
