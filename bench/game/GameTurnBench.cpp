@@ -156,8 +156,8 @@ void BM_FrameWithBallsInFlight(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithBallsInFlight)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// The same frame drawn by SDL's renderer into a window of the phone's size and presented. Needs
-// a display (run under Xvfb without one).
+// The same frame drawn by SDL's renderer into a window of the screen's size (the desktop
+// profile's 540 x 960) and presented. Needs a display (run under Xvfb without one).
 void BM_DrawnFrameWithBallsInFlight(benchmark::State& state) {
     Engine::Log::SetConsole(false);
     const int n = static_cast<int>(state.range(0));
