@@ -105,15 +105,14 @@ void BM_RenderFrameWindow(benchmark::State& state) {
         return;
     }
     RenderSystem system(w.renderer.get());
-    const bool present = state.range(1) != 0;
+    // Every frame is presented: SDL keeps the draw commands of a frame until it is shown.
     for (auto _ : state) {
         system.DrawFrame(*w.renderer);
-        if (present) w.renderer->Present();
+        w.renderer->Present();
     }
-    if (!present) w.renderer->Present();
     state.counters["triangles"] = w.renderer->Stats().triangles;
 }
-BENCHMARK(BM_RenderFrameWindow)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderFrameWindow)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
