@@ -156,8 +156,8 @@ void BM_FrameWithBallsInFlight(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithBallsInFlight)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// The same frame drawn by SDL's renderer into a window of the phone's size and presented. Needs
-// a display (run under Xvfb without one).
+// The same frame drawn by SDL's renderer into a window of the screen's size (the desktop
+// profile's 540 x 960) and presented. Needs a display (run under Xvfb without one).
 void BM_DrawnFrameWithBallsInFlight(benchmark::State& state) {
     Engine::Log::SetConsole(false);
     const int n = static_cast<int>(state.range(0));
@@ -176,18 +176,34 @@ void BM_DrawnFrameWithBallsInFlight(benchmark::State& state) {
         state.SkipWithError("no window renderer");
         return;
     }
+    // Settled headless, then a few frames drawn and presented before timing: a window's first
+    // frames compile the backend's shaders and upload the textures, and every frame drawn is
+    // presented (an unpresented frame would leave its draw commands queued for the next one).
+    Settle(game, n);
     auto& render = Engine::Runtime::Current().RequireSystem<Engine::RenderSystem>();
     render.SetRenderer(renderer.get());
-    Settle(game, n);
-    long long balls = 0;
-    for (auto _ : state) {
+    for (int i = 0; i < 3; ++i) {
         game.Step();
         renderer->Present();
         game.TopUp(n);
+    }
+    // present_ms: the part of the frame spent in Present, where the backend runs the queued
+    // draw commands and shows the frame (a GL backend waits there for its rasteriser).
+    long long balls = 0;
+    double presentMs = 0.0;
+    for (auto _ : state) {
+        game.Step();
+        const auto presentStart = std::chrono::steady_clock::now();
+        renderer->Present();
+        presentMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - presentStart).count();
+        game.TopUp(n);
         balls += BallsController::instance->ActiveBallCount();
     }
-    state.counters["balls"] = static_cast<double>(balls) / static_cast<double>(state.iterations());
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["balls"] = static_cast<double>(balls) / iterations;
+    state.counters["present_ms"] = presentMs / iterations;
     state.counters["triangles"] = static_cast<double>(renderer->Stats().triangles);
+    state.counters["batches"] = static_cast<double>(renderer->Stats().batches);
     render.SetRenderer(nullptr);
     renderer.reset();
     SDL_DestroyWindow(window);

@@ -1,5 +1,7 @@
 #include <memory>
 
+#include <SDL.h>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/core/GameObject.h"
@@ -67,7 +69,7 @@ void BM_RenderFrameEngineSide(benchmark::State& state) {
     }
     state.counters["triangles"] = renderer.Stats().triangles;
 }
-BENCHMARK(BM_RenderFrameEngineSide)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderFrameEngineSide)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The same frame rasterised by SDL's software renderer at a quarter of the phone's size.
 void BM_RenderFrameSoftware(benchmark::State& state) {
@@ -77,6 +79,40 @@ void BM_RenderFrameSoftware(benchmark::State& state) {
     for (auto _ : state) system.DrawFrame(*renderer);
 }
 BENCHMARK(BM_RenderFrameSoftware)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same frame drawn by SDL's renderer into a window of the phone's size and presented. Needs
+// a display (run under Xvfb without one).
+struct Window {
+    Window() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1080, 1920, 0);
+        if (window) renderer = SdlRenderer::ForWindow(window, 1080, 1920);
+    }
+    ~Window() {
+        renderer.reset();
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+};
+
+void BM_RenderFrameWindow(benchmark::State& state) {
+    Field field(static_cast<int>(state.range(0)));
+    Window w;
+    if (!w.renderer) {
+        state.SkipWithError("no window renderer: run under Xvfb");
+        return;
+    }
+    RenderSystem system(w.renderer.get());
+    // Every frame is presented: SDL keeps the draw commands of a frame until it is shown.
+    for (auto _ : state) {
+        system.DrawFrame(*w.renderer);
+        w.renderer->Present();
+    }
+    state.counters["triangles"] = w.renderer->Stats().triangles;
+}
+BENCHMARK(BM_RenderFrameWindow)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <exception>
 
 #include "engine/core/GameObject.h"
@@ -29,6 +30,15 @@ struct Overlays {
 Overlays& TheOverlays() {
     static auto* overlays = new Overlays;
     return *overlays;
+}
+
+// Increasing with the sorting order, then decreasing with z (farther first). Both zeros are
+// one depth.
+std::uint64_t SortKey(int order, float z) {
+    const std::uint32_t o = static_cast<std::uint32_t>(order) ^ 0x80000000u;
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(z == 0.0f ? 0.0f : z);
+    const std::uint32_t increasing = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+    return (static_cast<std::uint64_t>(o) << 32) | static_cast<std::uint64_t>(~increasing);
 }
 
 }  // namespace
@@ -99,13 +109,13 @@ void RenderSystem::DrawCamera(Renderer& renderer, const Camera& camera) {
         if (rc->IsDestroying() || !rc->IsActiveAndEnabled()) continue;
         const int layer = rc->gameObject().Layer();
         if (layer >= 0 && layer < 32 && !((mask >> layer) & 1u)) continue;
-        items_.push_back({rc->SortingOrder(), rc->transform().Position().z, rc->CreationIndex(), rc});
+        items_.push_back({SortKey(rc->SortingOrder(), rc->transform().Position().z), rc->CreationIndex(), rc});
     }
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;
-        return a.creation < b.creation;
-    });
+    const auto before = [](const Item& a, const Item& b) {
+        return a.key != b.key ? a.key < b.key : a.creation < b.creation;
+    };
+    // Drawables made in drawing order and none removed since come in order already.
+    if (!std::is_sorted(items_.begin(), items_.end(), before)) std::sort(items_.begin(), items_.end(), before);
 
     const Rect view = camera.WorldView();
     const float w = static_cast<float>(renderer.Width()), h = static_cast<float>(renderer.Height());

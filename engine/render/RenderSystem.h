@@ -51,8 +51,9 @@ private:
     Renderer* renderer_ = nullptr;
     RenderFrameStats stats_;
     struct Item {
-        int order;
-        float z;
+        // Sorting order and z packed so that comparing the numbers orders by sorting order,
+        // then farther first; creation breaks ties.
+        std::uint64_t key;
         std::uint64_t creation;
         RenderComponent* component;
     };

@@ -73,6 +73,40 @@ TEST_F(RenderSystemTest, DrawsBySortingOrderThenFartherFirstThenCreation) {
     EXPECT_EQ(drawn, (std::vector<std::string>{"neg@cam", "a0@cam", "far@cam", "b1@cam", "b2@cam", "near@cam"}));
 }
 
+TEST_F(RenderSystemTest, OrdersAcrossTheWholeRangeOfSortingOrdersAndDepths) {
+    AddCamera("cam", 0);
+    // Made out of drawing order; the two zeros are one depth, so creation decides between them.
+    struct Case {
+        const char* name;
+        int order;
+        float z;
+    };
+    const Case cases[] = {
+        {"maxOrder", 2147483647, 0.0f},   {"minusZero", 0, -0.0f},       {"plusZero", 0, 0.0f},
+        {"nearest", 0, -1e30f},           {"farthest", 0, 1e30f},        {"tiny", 0, 1e-30f},
+        {"minusTiny", 0, -1e-30f},        {"minOrder", -2147483647 - 1, -5.0f},
+        {"minusOrderFar", -1, 3.0f},      {"minusOrderNear", -1, -3.0f}, {"one", 1, 0.5f},
+    };
+    for (const Case& c : cases) AddProbe(c.name, c.order, c.z);
+    h_.Step();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"minOrder@cam", "minusOrderFar@cam", "minusOrderNear@cam",
+                                               "farthest@cam", "tiny@cam", "minusZero@cam", "plusZero@cam",
+                                               "minusTiny@cam", "nearest@cam", "one@cam", "maxOrder@cam"}));
+}
+
+TEST_F(RenderSystemTest, ADrawableRemovedFromTheMiddleLeavesTheOthersInOrder) {
+    AddCamera("cam", 0);
+    std::vector<Probe*> probes;
+    for (const char* name : {"p0", "p1", "p2", "p3", "p4"}) probes.push_back(&AddProbe(name, 0));
+    h_.Step();
+    // Removal moves the last drawable into the hole of the registry; drawing still follows creation.
+    Destroy(&probes[1]->gameObject());
+    h_.Step();
+    drawn.clear();
+    h_.Step();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"p0@cam", "p2@cam", "p3@cam", "p4@cam"}));
+}
+
 TEST_F(RenderSystemTest, CamerasDrawInDepthOrderThroughTheirCullingMasks) {
     auto& front = AddCamera("front", 2);
     AddCamera("back", -1);
