@@ -29,10 +29,13 @@ void Guarded(const Component& c, const char* hook, F&& f) {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroying_ && !gameObject_->IsDestroying() && gameObject_->ActiveInHierarchy();
+}
+
+void Component::FrameStateChanged() {
+    if (!frameCalls_) return;
+    if (Runtime* runtime = Runtime::TryCurrent()) runtime->RefreshFrameEntry(*this);
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -70,18 +73,21 @@ void Component::RunAwake() {
 void Component::RunOnEnable() {
     if (enableNotified_ || !enabled_ || destroying_) return;
     enableNotified_ = true;
+    FrameStateChanged();
     Guarded(*this, "OnEnable", [&] { OnEnable(); });
 }
 
 void Component::RunOnDisable() {
     if (!enableNotified_) return;
     enableNotified_ = false;
+    FrameStateChanged();
     Guarded(*this, "OnDisable", [&] { OnDisable(); });
 }
 
 void Component::RunStart() {
     if (started_) return;
     started_ = true;
+    FrameStateChanged();
     Guarded(*this, "Start", [&] { Start(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ struct Collision2D;
 class Collider2D;
 
 // A behaviour attached to a game object. The engine calls the public Run* entry points; they
-// call the protected hooks, which are empty here, so an override never calls its base.
+// call the protected hooks, which do nothing here, so an override never calls its base. The frame
+// hooks and the collision notices left as they are here only note that they were reached: the
+// engine stops calling them on that component.
 //
 // Order, for one component:
 //   AddComponent (object active)   -> Awake, then OnEnable when enabled
@@ -33,7 +36,7 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -72,6 +75,17 @@ public:
     bool IsStarted() const { return started_; }
     // OnEnable ran and OnDisable has not run since.
     bool IsEnableNotified() const { return enableNotified_; }
+    // Whether the engine still calls this hook: one that this type does not override is called
+    // once, then skipped.
+    bool HandlesFixedUpdate() const { return !(emptyHooks_ & kEmptyFixedUpdate); }
+    bool HandlesUpdate() const { return !(emptyHooks_ & kEmptyUpdate); }
+    bool HandlesLateUpdate() const { return !(emptyHooks_ & kEmptyLateUpdate); }
+    bool HandlesCollisionEnter2D() const { return !(emptyHooks_ & kEmptyCollisionEnter); }
+    bool HandlesCollisionExit2D() const { return !(emptyHooks_ & kEmptyCollisionExit); }
+    bool HandlesTriggerEnter2D() const { return !(emptyHooks_ & kEmptyTriggerEnter); }
+    bool HandlesTriggerExit2D() const { return !(emptyHooks_ & kEmptyTriggerExit); }
+    // Gets frame calls now: enabled and active, OnEnable and Start ran, not being destroyed.
+    bool ReadyForFrameCalls() const { return enableNotified_ && started_ && IsActiveAndEnabled(); }
 
 protected:
     Component() = default;
@@ -82,24 +96,38 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { emptyHooks_ |= kEmptyFixedUpdate; }
+    virtual void Update() { emptyHooks_ |= kEmptyUpdate; }
+    virtual void LateUpdate() { emptyHooks_ |= kEmptyLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
-    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
-    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
-    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) { emptyHooks_ |= kEmptyCollisionEnter; }
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) { emptyHooks_ |= kEmptyCollisionExit; }
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) { emptyHooks_ |= kEmptyTriggerEnter; }
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) { emptyHooks_ |= kEmptyTriggerExit; }
 
 private:
     friend class GameObject;
     friend class Runtime;
 
+    // Hooks found not overridden (the base ran).
+    enum : std::uint8_t {
+        kEmptyFixedUpdate = 1,
+        kEmptyUpdate = 2,
+        kEmptyLateUpdate = 4,
+        kEmptyCollisionEnter = 8,
+        kEmptyCollisionExit = 16,
+        kEmptyTriggerEnter = 32,
+        kEmptyTriggerExit = 64,
+    };
+    // Tells the runtime's frame list that ReadyForFrameCalls may have changed.
+    void FrameStateChanged();
+
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, kept to spare a lookup on every read
     std::size_t runtimeIndex_ = 0;    // position in the runtime's component list
     std::size_t behaviourIndex_ = 0;  // position in the runtime's frame list
     bool frameCalls_ = true;
@@ -108,6 +136,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;
     bool destroying_ = false;
+    std::uint8_t emptyHooks_ = 0;
 };
 
 }  // namespace Engine

@@ -19,6 +19,7 @@ GameObject::~GameObject() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.transform_ = transform_;
     components_.push_back(std::move(component));
     Runtime& runtime = Runtime::Current();
     runtime.RegisterComponent(c);
@@ -31,6 +32,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
         c.RunAwake();
         if (c.gameObject_ == this && !c.destroying_ && activeInHierarchy_) c.RunOnEnable();
     }
+}
+
+void GameObject::SetLayer(int layer) {
+    if (layer_ == layer) return;
+    layer_ = layer;
+    transform_->NotifyWatchers();
 }
 
 void GameObject::SetActive(bool active) {

@@ -30,7 +30,8 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    // Watchers of the transform (physics) are told of a change.
+    void SetLayer(int layer);
     // Hidden objects are engine-made helpers that no scene data holds.
     bool Hidden() const { return hidden_; }
     void SetHidden(bool hidden) { hidden_ = hidden; }

@@ -93,19 +93,41 @@ void Runtime::RegisterComponent(Component& component) {
     components_.push_back(&component);
     if (component.frameCalls_) {
         component.behaviourIndex_ = behaviours_.size();
-        behaviours_.push_back(&component);
+        behaviours_.push_back({&component, kHasFixedUpdate | kHasUpdate | kHasLateUpdate});
         unstarted_.emplace_back(&component);
+        RefreshFrameEntry(component);
+    }
+}
+
+void Runtime::RefreshFrameEntry(Component& c) {
+    if (!c.frameCalls_ || c.behaviourIndex_ >= behaviours_.size()) return;
+    FrameEntry& entry = behaviours_[c.behaviourIndex_];
+    if (entry.component != &c) return;
+    if (c.ReadyForFrameCalls()) entry.flags |= kFrameReady;
+    else entry.flags &= static_cast<std::uint8_t>(~kFrameReady);
+}
+
+template <class Hook>
+void Runtime::FramePass(std::uint8_t hookFlag, Hook hook) {
+    // Components made during the pass join the next one. The entries hold all a pass needs to
+    // pass a component by: the components it calls are the only ones it reads.
+    const std::uint8_t wanted = kFrameReady | hookFlag;
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        if ((behaviours_[i].flags & wanted) != wanted) continue;
+        Component& c = *behaviours_[i].component;
+        // The hook tells whether the component still has it (one not overridden stops here).
+        if (!hook(c) && i < behaviours_.size() && behaviours_[i].component == &c)
+            behaviours_[i].flags &= static_cast<std::uint8_t>(~hookFlag);
     }
 }
 
 template <class Hook>
-void Runtime::ForEachComponent(Hook hook, bool requireStarted) {
-    // Components made during the pass join the next one.
+void Runtime::NoticePass(Hook hook) {
     const std::size_t n = behaviours_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
+    for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        Component* c = behaviours_[i].component;
         if (!c || !c->IsActiveAndEnabled() || !c->enableNotified_) continue;
-        if (requireStarted && !c->started_) continue;
         hook(*c);
     }
 }
@@ -160,16 +182,25 @@ void Runtime::Step(float dt) {
         }
         time_.inFixedStep = true;
         ForEachSystem([&](RuntimeSystem& s) { s.PhysicsStep(time_.fixedDeltaTime); });
-        ForEachComponent([](Component& c) { c.RunFixedUpdate(); }, true);
+        FramePass(kHasFixedUpdate, [](Component& c) {
+            c.RunFixedUpdate();
+            return c.HandlesFixedUpdate();
+        });
         ForEachSystem([&](RuntimeSystem& s) { s.AfterFixedUpdate(); });
         time_.inFixedStep = false;
         time_.fixedTime += fixed;
         ++steps;
     }
 
-    ForEachComponent([](Component& c) { c.RunUpdate(); }, true);
+    FramePass(kHasUpdate, [](Component& c) {
+        c.RunUpdate();
+        return c.HandlesUpdate();
+    });
     routines_.Tick();
-    ForEachComponent([](Component& c) { c.RunLateUpdate(); }, true);
+    FramePass(kHasLateUpdate, [](Component& c) {
+        c.RunLateUpdate();
+        return c.HandlesLateUpdate();
+    });
     ForEachSystem([&](RuntimeSystem& s) { s.LateFrame(); });
     ForEachSystem([&](RuntimeSystem& s) { s.Render(); });
 
@@ -200,6 +231,7 @@ void Runtime::Destroy(GameObject* object, float delaySeconds) {
         GameObject* o = stack.back();
         stack.pop_back();
         o->destroying_ = true;
+        for (const auto& c : o->components_) RefreshFrameEntry(*c);
         for (Transform* child : o->transform().Children()) stack.push_back(&child->gameObject());
     }
     pendingDestroy_.emplace_back(object);
@@ -213,6 +245,7 @@ void Runtime::Destroy(Component* component) {
         return;
     }
     component->destroying_ = true;
+    RefreshFrameEntry(*component);
     pendingDestroy_.emplace_back(component);
     if (!inFrame_ && hookDepth_ == 0) FlushDestroyed();
 }
@@ -245,8 +278,8 @@ void Runtime::Unlist(Component& c) {
         components_[c.runtimeIndex_] = nullptr;
         ++removedComponents_;
     }
-    if (c.frameCalls_ && behaviours_[c.behaviourIndex_] == &c) {
-        behaviours_[c.behaviourIndex_] = nullptr;
+    if (c.frameCalls_ && behaviours_[c.behaviourIndex_].component == &c) {
+        behaviours_[c.behaviourIndex_] = {};
         ++removedBehaviours_;
     }
 }
@@ -284,9 +317,9 @@ void Runtime::CompactIfSparse() {
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->runtimeIndex_ = i;
     }
     if (removedBehaviours_ > 0 && removedBehaviours_ * 2 >= behaviours_.size()) {
-        std::erase(behaviours_, nullptr);
+        std::erase_if(behaviours_, [](const FrameEntry& e) { return e.component == nullptr; });
         removedBehaviours_ = 0;
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i].component->behaviourIndex_ = i;
     }
     for (Scene* s : {persistent_.get(), active_.get()})
         if (s) s->CompactIfSparse();
@@ -323,19 +356,19 @@ void Runtime::ReplaceActiveScene(const std::string& name, int buildIndex, const 
 
 void Runtime::SendApplicationPause(bool paused) {
     paused_ = paused;
-    ForEachComponent([&](Component& c) { c.RunApplicationPause(paused); }, false);
+    NoticePass([&](Component& c) { c.RunApplicationPause(paused); });
     if (paused) prefs_->Save();
 }
 
 void Runtime::SendApplicationFocus(bool focused) {
     focused_ = focused;
-    ForEachComponent([&](Component& c) { c.RunApplicationFocus(focused); }, false);
+    NoticePass([&](Component& c) { c.RunApplicationFocus(focused); });
 }
 
 void Runtime::SendApplicationQuit() {
     if (quitSent_) return;
     quitSent_ = true;
-    ForEachComponent([](Component& c) { c.RunApplicationQuit(); }, false);
+    NoticePass([](Component& c) { c.RunApplicationQuit(); });
     prefs_->Save();
 }
 

@@ -127,6 +127,9 @@ public:
 
     // Engine use.
     void RegisterComponent(Component& component);
+    // Brings the frame list's note of whether the component gets frame calls up to date; called
+    // whenever its enable notice, its Start or its destruction changes.
+    void RefreshFrameEntry(Component& component);
     void ReplaceActiveScene(const std::string& name, int buildIndex, const SceneManager::Builder& builder);
     void FlushDestroyed();
     // Hooks and AddComponent run inside a hook scope; a Destroy outside a frame is immediate only
@@ -135,8 +138,24 @@ public:
     void ExitHook() { --hookDepth_; }
 
 private:
+    // One entry of the frame list: the component and, so that a pass need not visit it, whether it
+    // gets frame calls now and which of its frame hooks may do something.
+    struct FrameEntry {
+        Component* component = nullptr;
+        std::uint8_t flags = 0;
+    };
+    enum : std::uint8_t {
+        kFrameReady = 1,
+        kHasFixedUpdate = 2,
+        kHasUpdate = 4,
+        kHasLateUpdate = 8,
+    };
+    // Calls the hook on every component of the frame list that is ready and has it.
     template <class Hook>
-    void ForEachComponent(Hook hook, bool requireStarted);
+    void FramePass(std::uint8_t hookFlag, Hook hook);
+    // Calls the notice on every active and enabled component of the frame list, started or not.
+    template <class Hook>
+    void NoticePass(Hook hook);
     void StartPass();
     template <class F>
     void ForEachSystem(F f);
@@ -159,7 +178,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<RuntimeSystem>> systems_;
     std::vector<Component*> components_;
-    std::vector<Component*> behaviours_;         // the components that get frame calls
+    std::vector<FrameEntry> behaviours_;        // the components that get frame calls
     std::vector<Handle<Component>> unstarted_;  // waiting for their Start
     std::size_t removedComponents_ = 0;  // nulls in components_
     std::size_t removedBehaviours_ = 0;  // nulls in behaviours_

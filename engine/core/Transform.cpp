@@ -51,11 +51,25 @@ const Transform::WorldPose& Transform::World() const {
     return world_;
 }
 
-void Transform::Changed() {
+void Transform::Changed(const TransformWatcher* mover) {
     ++version_;
+    NotifyWatchers(mover);
     for (Transform* c : children_)
-        if (c) c->Changed();
+        if (c) c->Changed(mover);
     OnTransformChanged();
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher, const TransformWatcher* follows) {
+    for (Watch& w : watchers_)
+        if (w.watcher == &watcher) {
+            w.follows = follows;
+            return;
+        }
+    watchers_.push_back({&watcher, follows});
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    std::erase_if(watchers_, [&](const Watch& w) { return w.watcher == &watcher; });
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -85,6 +99,14 @@ Vector3 Transform::Position() const { return World().position; }
 void Transform::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
     LocalChanged();
+}
+
+void Transform::SetPositionAndRotation(Vector3 world, float worldDegrees, const TransformWatcher* mover) {
+    // The world rotation does not depend on the local position, nor the position on the rotation.
+    const bool turns = Rotation() != worldDegrees;
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    if (turns) localRotation_ = parent_ ? worldDegrees - parent_->Rotation() : worldDegrees;
+    LocalChanged(mover);
 }
 
 float Transform::Rotation() const { return World().rotation; }

@@ -8,6 +8,16 @@
 
 namespace Engine {
 
+// Told when a watched transform or one of its parents changes, or when its object's layer does
+// (physics components keep their shapes in step this way instead of checking every transform).
+class TransformWatcher {
+public:
+    virtual void OnWatchedTransformChanged() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 // Position, z rotation (degrees, counter-clockwise) and scale of an object, relative to its
 // parent. World values are composed through the parent chain when first read after a change
 // (of this transform or of a parent) and kept until the next one.
@@ -62,6 +72,22 @@ public:
     // Counts changes of this transform's own local values and parent only (not moves of a parent).
     std::uint64_t LocalVersion() const { return localVersion_; }
 
+    // Moves to a world pose at once, as SetPosition would, then SetRotation where the world
+    // rotation differs. The watcher making the move (null: game code) and the watchers that follow
+    // it are not told of it.
+    void SetPositionAndRotation(Vector3 world, float worldDegrees, const TransformWatcher* mover = nullptr);
+
+    // A watcher is told of every change until it is removed; each is listed once. One that
+    // follows another (a shape carried by a body) is not told of the moves that other one makes;
+    // adding a listed watcher again sets whom it follows.
+    void AddWatcher(TransformWatcher& watcher, const TransformWatcher* follows = nullptr);
+    void RemoveWatcher(TransformWatcher& watcher);
+    // Tells the watchers of this transform only (its object changed in a way they may care for).
+    void NotifyWatchers(const TransformWatcher* mover = nullptr) {
+        for (const Watch& w : watchers_)
+            if (!mover || w.follows != mover) w.watcher->OnWatchedTransformChanged();
+    }
+
 protected:
     virtual void OnTransformChanged() {}
 
@@ -75,10 +101,10 @@ private:
     };
     const WorldPose& World() const;
     void ForgetWorld();
-    void Changed();
-    void LocalChanged() {
+    void Changed(const TransformWatcher* mover = nullptr);
+    void LocalChanged(const TransformWatcher* mover = nullptr) {
         ++localVersion_;
-        Changed();
+        Changed(mover);
     }
     void DetachFromParent();
     // A child that leaves only empties its slot; the slots close up, in order, when the children
@@ -86,17 +112,24 @@ private:
     // child in constant time.
     void CompactChildren() const;
 
+    struct Watch {
+        TransformWatcher* watcher;
+        const TransformWatcher* follows;
+    };
+
+    // What a change or a read of the world pose touches comes first, together.
+    std::uint64_t version_ = 0;
+    mutable std::uint64_t worldVersion_ = ~0ull;  // the version world_ was composed at
+    Transform* parent_ = nullptr;
+    mutable WorldPose world_;
+    mutable std::vector<Transform*> children_;  // nulls where a child left, until compacted
+    std::vector<Watch> watchers_;
     Vector3 localPosition_{};
     float localRotation_ = 0.0f;
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
-    Transform* parent_ = nullptr;
-    mutable std::vector<Transform*> children_;  // nulls where a child left, until compacted
+    std::uint64_t localVersion_ = 0;
     mutable std::size_t removedChildren_ = 0;
     mutable std::size_t siblingSlot_ = 0;  // this transform's slot in its parent's children_
-    std::uint64_t version_ = 0;
-    std::uint64_t localVersion_ = 0;
-    mutable WorldPose world_;
-    mutable std::uint64_t worldVersion_ = ~0ull;  // the version world_ was composed at
 };
 
 }  // namespace Engine

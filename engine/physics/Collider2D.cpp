@@ -77,6 +77,8 @@ void Collider2D::Create() {
         ownBody_ = true;
         body = ownBodyId_;
     }
+    // Moves of the body carrying this shape leave its pose on the body as it is.
+    if (physicsSlot_ != kUnlisted) transform().AddWatcher(*this, attached_);
     Vector2 scale;
     const ColliderDef2D def = Def(world, body, scale);
     collider_ = CreateShape(world, body, def, scale);
@@ -143,7 +145,14 @@ void Collider2D::SyncFromTransform(PhysicsWorld2D& world) {
     ResizeShape(world, scale);
 }
 
-void Collider2D::ShapeChanged() { shapeDirty_ = true; }
+void Collider2D::OnWatchedTransformChanged() {
+    if (auto* system = Physics2DSystem::TryCurrent()) system->Moved(*this);
+}
+
+void Collider2D::ShapeChanged() {
+    shapeDirty_ = true;
+    if (auto* system = Physics2DSystem::TryCurrent()) system->Moved(*this);
+}
 
 void Collider2D::SetIsTrigger(bool trigger) {
     isTrigger_ = trigger;

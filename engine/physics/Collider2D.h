@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes2D.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ class Rigidbody2D;
 
 // A shape in the physics world. It attaches to the Rigidbody2D on its object or nearest parent;
 // without one it stands still on a static body of its own. Sizes follow the transform's scale.
-class Collider2D : public Component {
+class Collider2D : public Component, public TransformWatcher {
 public:
     ~Collider2D() override;
 
@@ -32,6 +33,7 @@ public:
     // Engine use.
     ColliderId Id() const { return collider_; }
     void SyncFromTransform(PhysicsWorld2D& world);
+    void OnWatchedTransformChanged() override;
     // Moves the collider to the body of the nearest Rigidbody2D (called when one is added or removed).
     void Reattach();
     bool OwnsBody() const { return ownBody_; }
@@ -66,10 +68,14 @@ private:
     std::uint64_t syncedLocalVersion_ = ~0ull;
     Vector3 syncedScale_;
     int syncedLayer_ = -1;
-    bool shapeDirty_ = false;    friend class Physics2DSystem;
-    // Where the physics system lists this component; kUnlisted while it does not.
+    bool shapeDirty_ = false;
+
+    friend class Physics2DSystem;
+    // Where the physics system lists this component, and among the moved ones; kUnlisted while
+    // it does not.
     static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
     std::size_t physicsSlot_ = kUnlisted;
+    std::size_t movedSlot_ = kUnlisted;
 };
 
 class CircleCollider2D final : public Collider2D {

@@ -11,15 +11,16 @@ namespace Engine {
 namespace {
 
 // A collider's object gets the notice, and the object of its body as well when that is another one.
-template <class F>
-void NotifyObjects(Collider2D& receiver, F&& notify) {
+// Handles tells whether a component may do something with the notice (see Component).
+template <class Handles, class F>
+void NotifyObjects(Collider2D& receiver, Handles&& handles, F&& notify) {
     GameObject& own = receiver.gameObject();
     auto send = [&](GameObject& target) {
         if (!target.ActiveInHierarchy() || target.IsDestroying()) return;
         const std::size_t n = target.Components().size();
         for (std::size_t i = 0; i < n && i < target.Components().size(); ++i) {
             Component* c = target.Components()[i].get();
-            if (c->IsAwoken() && !c->IsDestroying()) notify(*c);
+            if (handles(*c) && c->IsAwoken() && !c->IsDestroying()) notify(*c);
         }
     };
     send(own);
@@ -55,33 +56,70 @@ Physics2DSystem* Physics2DSystem::TryCurrent() { return current; }
 
 // Removal swaps the last entry into the gap: the order of the lists does not matter, each entry
 // is synchronised on its own.
-template <class T>
+template <class T, std::size_t T::*Slot>
 void Physics2DSystem::List(std::vector<T*>& list, T& item) {
-    if (item.physicsSlot_ != T::kUnlisted) return;
-    item.physicsSlot_ = list.size();
+    if (item.*Slot != T::kUnlisted) return;
+    item.*Slot = list.size();
     list.push_back(&item);
 }
-template <class T>
+template <class T, std::size_t T::*Slot>
 void Physics2DSystem::Unlist(std::vector<T*>& list, T& item) {
-    const std::size_t slot = item.physicsSlot_;
+    const std::size_t slot = item.*Slot;
     if (slot == T::kUnlisted) return;
-    item.physicsSlot_ = T::kUnlisted;
+    item.*Slot = T::kUnlisted;
     T* last = list.back();
     list.pop_back();
     if (last != &item) {
         list[slot] = last;
-        last->physicsSlot_ = slot;
+        last->*Slot = slot;
     }
 }
 
-void Physics2DSystem::Register(Rigidbody2D& body) { List(bodies_, body); }
-void Physics2DSystem::Unregister(Rigidbody2D& body) { Unlist(bodies_, body); }
-void Physics2DSystem::Register(Collider2D& collider) { List(colliders_, collider); }
-void Physics2DSystem::Unregister(Collider2D& collider) { Unlist(colliders_, collider); }
+void Physics2DSystem::Register(Rigidbody2D& body) {
+    if (body.physicsSlot_ != Rigidbody2D::kUnlisted) return;
+    List<Rigidbody2D, &Rigidbody2D::physicsSlot_>(bodies_, body);
+    body.transform().AddWatcher(body, &body);
+}
+void Physics2DSystem::Unregister(Rigidbody2D& body) {
+    if (body.physicsSlot_ == Rigidbody2D::kUnlisted) return;
+    Unlist<Rigidbody2D, &Rigidbody2D::physicsSlot_>(bodies_, body);
+    Unlist<Rigidbody2D, &Rigidbody2D::movedSlot_>(movedBodies_, body);
+    body.transform().RemoveWatcher(body);
+}
+void Physics2DSystem::Register(Collider2D& collider) {
+    if (collider.physicsSlot_ != Collider2D::kUnlisted) return;
+    List<Collider2D, &Collider2D::physicsSlot_>(colliders_, collider);
+    collider.transform().AddWatcher(collider);
+}
+void Physics2DSystem::Unregister(Collider2D& collider) {
+    if (collider.physicsSlot_ == Collider2D::kUnlisted) return;
+    Unlist<Collider2D, &Collider2D::physicsSlot_>(colliders_, collider);
+    Unlist<Collider2D, &Collider2D::movedSlot_>(movedColliders_, collider);
+    collider.transform().RemoveWatcher(collider);
+}
+
+void Physics2DSystem::Moved(Rigidbody2D& body) {
+    if (body.physicsSlot_ == Rigidbody2D::kUnlisted) return;
+    List<Rigidbody2D, &Rigidbody2D::movedSlot_>(movedBodies_, body);
+}
+
+void Physics2DSystem::Moved(Collider2D& collider) {
+    if (collider.physicsSlot_ == Collider2D::kUnlisted) return;
+    List<Collider2D, &Collider2D::movedSlot_>(movedColliders_, collider);
+}
 
 void Physics2DSystem::SyncTransforms() {
-    for (Rigidbody2D* b : bodies_) b->SyncFromTransform(world_);
-    for (Collider2D* c : colliders_) c->SyncFromTransform(world_);
+    // Bodies first: a collider's pose is taken relative to its body's.
+    for (std::size_t i = 0; i < movedBodies_.size(); ++i) {
+        movedBodies_[i]->movedSlot_ = Rigidbody2D::kUnlisted;
+        movedBodies_[i]->SyncFromTransform(world_);
+    }
+    movedBodies_.clear();
+    for (std::size_t i = 0; i < movedColliders_.size(); ++i) {
+        movedColliders_[i]->movedSlot_ = Collider2D::kUnlisted;
+        movedColliders_[i]->SyncFromTransform(world_);
+    }
+    movedColliders_.clear();
 }
 
 void Physics2DSystem::PhysicsStep(float dt) {
@@ -97,6 +135,10 @@ void Physics2DSystem::AfterFixedUpdate() {
 }
 
 void Physics2DSystem::Deliver() {
+    const auto handlesEnter = [](const Component& c) { return c.HandlesCollisionEnter2D(); };
+    const auto handlesTrigger = [](bool enter) {
+        return [enter](const Component& c) { return enter ? c.HandlesTriggerEnter2D() : c.HandlesTriggerExit2D(); };
+    };
     for (const ContactEvent2D& e : events_.contacts) {
         Collider2D* ball = ColliderOf(world_, e.collider);
         Collider2D* other = ColliderOf(world_, e.otherCollider);
@@ -109,7 +151,7 @@ void Physics2DSystem::Deliver() {
         toBall.transform = &other->transform();
         toBall.contact = {e.point, e.normal};
         toBall.relativeVelocity = e.otherVelocity - e.velocity;
-        NotifyObjects(*ball, [&](Component& c) { c.RunCollisionEnter2D(toBall); });
+        NotifyObjects(*ball, handlesEnter, [&](Component& c) { c.RunCollisionEnter2D(toBall); });
         // A handler may have destroyed the other collider's world shape meanwhile.
         other = ColliderOf(world_, e.otherCollider);
         ball = ColliderOf(world_, e.collider);
@@ -122,18 +164,18 @@ void Physics2DSystem::Deliver() {
         toOther.transform = &ball->transform();
         toOther.contact = {e.point, -e.normal};
         toOther.relativeVelocity = e.velocity - e.otherVelocity;
-        NotifyObjects(*other, [&](Component& c) { c.RunCollisionEnter2D(toOther); });
+        NotifyObjects(*other, handlesEnter, [&](Component& c) { c.RunCollisionEnter2D(toOther); });
     }
     for (const TriggerEvent2D& e : events_.triggers) {
         const bool enter = e.phase == TriggerPhase2D::Enter;
         Collider2D* trigger = ColliderOf(world_, e.trigger);
         Collider2D* other = ColliderOf(world_, e.other);
         if (!trigger || !other) continue;
-        NotifyObjects(*trigger, [&](Component& c) { enter ? c.RunTriggerEnter2D(*other) : c.RunTriggerExit2D(*other); });
+        NotifyObjects(*trigger, handlesTrigger(enter), [&](Component& c) { enter ? c.RunTriggerEnter2D(*other) : c.RunTriggerExit2D(*other); });
         trigger = ColliderOf(world_, e.trigger);
         other = ColliderOf(world_, e.other);
         if (!trigger || !other) continue;
-        NotifyObjects(*other, [&](Component& c) { enter ? c.RunTriggerEnter2D(*trigger) : c.RunTriggerExit2D(*trigger); });
+        NotifyObjects(*other, handlesTrigger(enter), [&](Component& c) { enter ? c.RunTriggerEnter2D(*trigger) : c.RunTriggerExit2D(*trigger); });
     }
     events_.Clear();
 }

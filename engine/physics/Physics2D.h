@@ -14,7 +14,9 @@ class Rigidbody2D;
 
 // Drives the physics world from the frame: at each fixed step it takes moves made by code from
 // the transforms, steps the world and writes moving bodies back; after FixedUpdate it delivers the
-// step's collision and trigger notices to both objects' components.
+// step's collision and trigger notices to both objects' components. Bodies and colliders watch
+// their transforms, so only those that code moved (or whose layer changed) are synchronised; the
+// write-back of a body does not count as a move of it or of the colliders it carries.
 class Physics2DSystem final : public RuntimeSystem {
 public:
     Physics2DSystem();
@@ -33,18 +35,26 @@ public:
     void Unregister(Rigidbody2D& body);
     void Register(Collider2D& collider);
     void Unregister(Collider2D& collider);
+    // The transform of a listed body or collider changed: it is synchronised before the next
+    // step or query. A body writing its pose back is the mover of that change, and its colliders
+    // follow it (see Transform::AddWatcher): they are not told.
+    void Moved(Rigidbody2D& body);
+    void Moved(Collider2D& collider);
 
 private:
     void Deliver();
     // Each body and collider is listed once and taken out in constant time.
-    template <class T>
+    template <class T, std::size_t T::*Slot>
     static void List(std::vector<T*>& list, T& item);
-    template <class T>
+    template <class T, std::size_t T::*Slot>
     static void Unlist(std::vector<T*>& list, T& item);
 
     PhysicsWorld2D world_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
+    // Listed ones whose transform or object changed since their last synchronisation.
+    std::vector<Rigidbody2D*> movedBodies_;
+    std::vector<Collider2D*> movedColliders_;
     PhysicsEvents2D events_;
 };
 

@@ -148,6 +148,10 @@ void Rigidbody2D::SyncFromTransform(PhysicsWorld2D& world) {
     world.SetRotation(body_, transform().Rotation());
 }
 
+void Rigidbody2D::OnWatchedTransformChanged() {
+    if (auto* system = Physics2DSystem::TryCurrent()) system->Moved(*this);
+}
+
 void Rigidbody2D::SyncToTransform(PhysicsWorld2D& world) {
     if (type_ == RigidbodyType2D::Static || !world.IsSimulated(body_)) return;
     const Vector2 p = world.GetPosition(body_);
@@ -155,8 +159,8 @@ void Rigidbody2D::SyncToTransform(PhysicsWorld2D& world) {
     Transform& t = transform();
     const Vector3 current = t.Position();
     if (current.x == p.x && current.y == p.y && t.Rotation() == r) return;
-    t.SetPosition({p.x, p.y, current.z});
-    if (t.Rotation() != r) t.SetRotation(r);
+    // Made by this body: neither it nor its colliders (their poses on it stay) take it for a move.
+    t.SetPositionAndRotation({p.x, p.y, current.z}, r, this);
     syncedVersion_ = t.Version();
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/PhysicsTypes2D.h"
 
 namespace Engine {
@@ -16,7 +17,7 @@ class PhysicsWorld2D;
 // A body of the engine's physics world, following its object's transform: code that moves the
 // transform teleports the body at the next physics step, and the step writes moving bodies back.
 // Colliders on this object and its children attach to it.
-class Rigidbody2D final : public Component {
+class Rigidbody2D final : public Component, public TransformWatcher {
 public:
     Rigidbody2D();
     ~Rigidbody2D() override;
@@ -47,6 +48,7 @@ public:
     BodyId Id() const { return body_; }
     void SyncFromTransform(PhysicsWorld2D& world);
     void SyncToTransform(PhysicsWorld2D& world);
+    void OnWatchedTransformChanged() override;
 
 protected:
     void Awake() override;
@@ -63,10 +65,14 @@ private:
     float gravityScale_ = 1.0f;
     bool simulated_ = true;
     bool active_ = false;
-    std::uint64_t syncedVersion_ = ~0ull;    friend class Physics2DSystem;
-    // Where the physics system lists this component; kUnlisted while it does not.
+    std::uint64_t syncedVersion_ = ~0ull;
+
+    friend class Physics2DSystem;
+    // Where the physics system lists this component, and among the moved ones; kUnlisted while
+    // it does not.
     static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
     std::size_t physicsSlot_ = kUnlisted;
+    std::size_t movedSlot_ = kUnlisted;
 };
 
 }  // namespace Engine

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -167,6 +169,88 @@ TEST_F(LifecycleTest, HookFailureIsLoggedAndTheFrameGoesOn) {
     journal.clear();
     engine.Step();
     EXPECT_NE(std::find(journal.begin(), journal.end(), "good.Update"), journal.end());
+}
+
+// What one component does to another during its Update, and whether the other still gets its
+// LateUpdate in that frame and its Update in the next. The other comes later in the frame list.
+TEST_F(LifecycleTest, ChangesMadeDuringAFrameDecideTheLaterCallsOfThatFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(Recorder& target, GameObject& parent)> change;
+        bool lateUpdateThisFrame;
+        bool updateNextFrame;
+    };
+    const std::vector<Case> cases = {
+        {"disable it", [](Recorder& t, GameObject&) { t.SetEnabled(false); }, false, false},
+        {"deactivate its object", [](Recorder& t, GameObject&) { t.gameObject().SetActive(false); }, false, false},
+        {"deactivate its parent", [](Recorder&, GameObject& p) { p.SetActive(false); }, false, false},
+        {"destroy it", [](Recorder& t, GameObject&) { Engine::Destroy(&t); }, false, false},
+        {"destroy its parent", [](Recorder&, GameObject& p) { Engine::Destroy(&p); }, false, false},
+        {"disable and enable it again", [](Recorder& t, GameObject&) {
+             t.SetEnabled(false);
+             t.SetEnabled(true);
+         }, true, true},
+        {"nothing", [](Recorder&, GameObject&) {}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& actorObject = engine.Scene().CreateObject("actor");
+        GameObject& parent = engine.Scene().CreateObject("parent");
+        GameObject& targetObject = engine.Scene().CreateObject("target", &parent.transform());
+        auto& actor = actorObject.AddComponent<Recorder>("actor");
+        auto& target = targetObject.AddComponent<Recorder>("t");
+        const Engine::Handle<GameObject> parentHandle(&parent);
+        engine.Step();
+        bool done = false;
+        actor.onUpdate = [&](Recorder&) {
+            if (done) return;
+            done = true;
+            c.change(target, parent);
+        };
+        journal.clear();
+        engine.Step();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "t.LateUpdate"), c.lateUpdateThisFrame ? 1 : 0);
+        journal.clear();
+        engine.Step();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "t.Update"), c.updateNextFrame ? 1 : 0);
+        Engine::Destroy(&actorObject);
+        if (GameObject* left = parentHandle.Get()) Engine::Destroy(left);
+    }
+}
+
+TEST_F(LifecycleTest, EveryOverriddenFrameHookKeepsBeingCalledWhateverTheOthersDo) {
+    struct Counts {
+        int fixed = 0, update = 0, late = 0;
+    };
+    // Update overridden in a base, nothing in the type itself.
+    struct WithUpdate : Component {
+        Counts* counts = nullptr;
+        void Update() override { ++counts->update; }
+    };
+    struct Derived final : WithUpdate {};
+    struct OnlyLate final : Component {
+        Counts* counts = nullptr;
+        void LateUpdate() override { ++counts->late; }
+    };
+    struct OnlyFixed final : Component {
+        Counts* counts = nullptr;
+        void FixedUpdate() override { ++counts->fixed; }
+    };
+    Counts derived, late, fixed;
+    GameObject& go = engine.Scene().CreateObject("a");
+    go.AddComponent<Derived>().counts = &derived;
+    go.AddComponent<OnlyLate>().counts = &late;
+    go.AddComponent<OnlyFixed>().counts = &fixed;
+    for (int i = 0; i < 3; ++i) engine.Step(0.02f);  // one fixed step a frame
+    EXPECT_EQ(derived.update, 3);
+    EXPECT_EQ(late.late, 3);
+    EXPECT_EQ(fixed.fixed, 3);
+    // A component disabled and enabled again gets its hooks once more.
+    go.GetComponent<OnlyLate>()->SetEnabled(false);
+    engine.Step(0.02f);
+    go.GetComponent<OnlyLate>()->SetEnabled(true);
+    engine.Step(0.02f);
+    EXPECT_EQ(late.late, 4);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,76 @@ TEST_F(PhysicsComponentsTest, BodiesAndCollidersLeftAfterOthersGoStillMoveAndFol
     EXPECT_EQ(hits[1].rfind("ball3 hit wall", 0), 0u);
     EXPECT_EQ(hits[2].rfind("ball4 hit wall", 0), 0u);
     for (int i : {1, 3, 4}) EXPECT_LT(balls[static_cast<std::size_t>(i)]->transform().Position().x, 2.0f);
+}
+
+// While bodies fly (their poses written back every step), changes made by code still reach the
+// world at the next step: each case changes something, steps once, and reads where the world has
+// the probe collider.
+TEST_F(PhysicsComponentsTest, ChangesMadeByCodeBetweenStepsReachTheWorld) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& ball, GameObject& child, GameObject& wall)> change;
+        // The probe: the ball's child collider, or the wall.
+        bool probeIsWall;
+        float centerX, centerY, width;
+    };
+    // The ball flies right at 3 a second from x = 0; a fixed step is 0.02 s; the child sits 2 above
+    // the ball with radius 0.2; the wall (a box of 1 by 1 under a root at x = 10) has no body.
+    const std::vector<Case> cases = {
+        {"nothing", [](GameObject&, GameObject&, GameObject&) {}, false, 0.12f, 2.0f, 0.4f},
+        {"ball teleported", [](GameObject& b, GameObject&, GameObject&) { b.transform().SetPosition({5, 0}); },
+         false, 5.06f, 2.0f, 0.4f},
+        {"child moved on its body", [](GameObject&, GameObject& c, GameObject&) { c.transform().SetLocalPosition({0, 3}); },
+         false, 0.12f, 3.0f, 0.4f},
+        {"ball scaled", [](GameObject& b, GameObject&, GameObject&) { b.transform().SetLocalScale({2, 2, 1}); },
+         false, 0.12f, 4.0f, 0.8f},
+        {"wall's parent moved", [](GameObject&, GameObject&, GameObject& w) {
+             w.transform().Parent()->SetPosition({20, 0});
+         }, true, 20.0f, 0.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& ball = Ball("ball", {0, 0}, {3, 0});
+        GameObject& child = engine.Scene().CreateObject("child", &ball.transform());
+        child.transform().SetLocalPosition({0, 2});
+        child.AddComponent<CircleCollider2D>().SetRadius(0.2f);
+        GameObject& root = engine.Scene().CreateObject("root");
+        root.transform().SetPosition({10, 0});
+        GameObject& wall = engine.Scene().CreateObject("wall", &root.transform());
+        wall.AddComponent<BoxCollider2D>();
+        engine.Runtime().Step(0.02f);
+        c.change(ball, child, wall);
+        engine.Runtime().Step(0.02f);
+        const Collider2D& probe = c.probeIsWall ? static_cast<Collider2D&>(*wall.GetComponent<BoxCollider2D>())
+                                                : *child.GetComponent<CircleCollider2D>();
+        // The world's own box, as the last step left it.
+        const Bounds2D box = Physics2DSystem::Current().World().GetBounds(probe.Id());
+        EXPECT_NEAR(box.Center().x, c.centerX, 1e-4f);
+        EXPECT_NEAR(box.Center().y, c.centerY, 1e-4f);
+        EXPECT_NEAR(box.Size().x, c.width, 1e-4f);
+        Destroy(&ball);
+        Destroy(&root);
+    }
+}
+
+TEST_F(PhysicsComponentsTest, LayerChangedAfterTheColliderWasMadeCountsAtTheNextStep) {
+    LayerMask::Define(9, "Wall");
+    GameObject& wall = Box("wall", {5, 0}, {1, 4});
+    engine.Runtime().Step(0.02f);
+    wall.SetLayer(9);
+    engine.Runtime().Step(0.02f);
+    EXPECT_EQ(Physics2DSystem::Current().World().GetLayer(wall.GetComponent<BoxCollider2D>()->Id()), 9);
+}
+
+TEST_F(PhysicsComponentsTest, BodyMovedByCodeAndDestroyedBeforeTheNextStepLeavesNothingBehind) {
+    GameObject& gone = Ball("gone", {0, 0}, {1, 0});
+    GameObject& kept = Ball("kept", {0, 3}, {1, 0});
+    engine.Runtime().Step(0.02f);
+    gone.transform().SetPosition({4, 0});
+    kept.transform().SetPosition({4, 3});
+    Destroy(&gone);
+    engine.Runtime().Step(0.02f);
+    EXPECT_NEAR(kept.GetComponent<Rigidbody2D>()->Position().x, 4.02f, 1e-4f);
 }
 
 }  // namespace
