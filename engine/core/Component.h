@@ -29,6 +29,8 @@ class Collider2D;
 //   disabled or object deactivated -> OnDisable; its routines end on deactivation
 //   Destroy                        -> marks only; at the end of the frame OnDisable (if enabled)
 //                                     and OnDestroy (if it was awoken), then it is deleted.
+//   kept by an ObjectPool          -> as Destroy, but kept instead of deleted; taken back out,
+//                                     it starts over from Awake as a new component does.
 // A component made during a pass joins from the next pass; a hook that throws is logged and
 // does not stop the frame.
 class Component : public Object {
@@ -113,6 +115,7 @@ private:
     friend class GameObject;
     friend class Runtime;
 
+    static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
     // Hooks found not overridden (the base ran).
     enum : std::uint8_t {
         kEmptyFixedUpdate = 1,
@@ -127,9 +130,10 @@ private:
     void FrameStateChanged();
 
     GameObject* gameObject_ = nullptr;
-    Transform* transform_ = nullptr;  // the object's, kept to spare a lookup on every read
-    std::size_t runtimeIndex_ = 0;    // position in the runtime's component list
-    std::size_t behaviourIndex_ = 0;  // position in the runtime's frame list
+    Transform* transform_ = nullptr;          // the object's, kept to spare a lookup on every read
+    std::size_t runtimeIndex_ = kUnlisted;    // position in the runtime's component list
+    std::size_t behaviourIndex_ = kUnlisted;  // position in the runtime's frame list
+    std::uint64_t registration_ = 0;          // rises in the order components were registered
     bool frameCalls_ = true;
     bool enabled_ = true;
     bool awoken_ = false;

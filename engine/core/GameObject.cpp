@@ -1,5 +1,8 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
@@ -12,6 +15,7 @@ GameObject::GameObject(Engine::Scene& scene, std::string name, std::unique_ptr<T
 }
 
 GameObject::~GameObject() {
+    if (keeper_) keeper_->Forget(*this);
     // Components go in reverse order; the transform (first) last.
     while (!components_.empty()) components_.pop_back();
 }
@@ -55,9 +59,21 @@ void GameObject::RefreshActiveInHierarchy() {
     activeInHierarchy_ = now;
     if (now) ActivateComponents();
     else DeactivateComponents();
-    // Children copy: a hook may reparent.
-    const std::vector<Transform*> children = transform_->Children();
-    for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
+    // Over a copy of the children: a hook may reparent. A few fit on the stack.
+    const std::vector<Transform*>& live = transform_->Children();
+    const std::size_t n = live.size();
+    if (n == 0) return;
+    constexpr std::size_t kFew = 8;
+    Transform* few[kFew];
+    std::vector<Transform*> many;
+    Transform** children = few;
+    if (n > kFew) {
+        many.assign(live.begin(), live.end());
+        children = many.data();
+    } else {
+        std::copy(live.begin(), live.end(), few);
+    }
+    for (std::size_t i = 0; i < n; ++i) children[i]->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::ActivateComponents() {

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class Component;
+class ObjectPool;
 class Scene;
 class Transform;
 
@@ -36,6 +37,8 @@ public:
     bool Hidden() const { return hidden_; }
     void SetHidden(bool hidden) { hidden_ = hidden; }
     bool IsDestroying() const { return destroying_; }
+    // Kept by an object pool, out of play until taken back out.
+    bool IsKept() const { return keeper_ != nullptr; }
 
     // Adds a component: Awake and OnEnable run inside this call when the object is active.
     template <class T, class... Args>
@@ -78,6 +81,7 @@ public:
 private:
     friend class Scene;
     friend class Runtime;
+    friend class ObjectPool;
     GameObject(Engine::Scene& scene, std::string name, std::unique_ptr<Transform> transform);
 
     void Attach(std::unique_ptr<Component> component);
@@ -95,6 +99,7 @@ private:
     bool hidden_ = false;
     bool destroying_ = false;
     std::size_t sceneIndex_ = 0;  // position in the scene's object list
+    ObjectPool* keeper_ = nullptr;  // the pool that keeps this object, while it does
 };
 
 

@@ -37,6 +37,12 @@ Object::Object(std::string name) : name_(std::move(name)) {
     t.slots[slot_] = {this, generation_};
 }
 
+void Object::Renew() {
+    auto& t = Table();
+    generation_ = t.nextGeneration++;
+    t.slots[slot_].generation = generation_;
+}
+
 Object::~Object() {
     auto& t = Table();
     assert(t.slots[slot_].object == this);

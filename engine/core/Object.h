@@ -22,6 +22,10 @@ public:
     std::uint32_t Slot() const { return slot_; }
     std::uint32_t Generation() const { return generation_; }
 
+    // Engine use (object pools): gives the object the identity of a new one, so that handles
+    // taken before read as unassigned, as they would once the object was destroyed.
+    void Renew();
+
 protected:
     explicit Object(std::string name = {});
 

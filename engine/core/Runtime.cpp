@@ -4,9 +4,11 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
@@ -89,6 +91,7 @@ Scene& Runtime::ActiveScene() { return *active_; }
 Scene& Runtime::PersistentScene() { return *persistent_; }
 
 void Runtime::RegisterComponent(Component& component) {
+    component.registration_ = ++registrations_;
     component.runtimeIndex_ = components_.size();
     components_.push_back(&component);
     if (component.frameCalls_) {
@@ -226,15 +229,15 @@ void Runtime::Destroy(GameObject* object, float delaySeconds) {
         return;
     }
     // Mark the whole subtree so that nothing of it runs again this frame.
-    std::vector<GameObject*> stack{object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        o->destroying_ = true;
-        for (const auto& c : o->components_) RefreshFrameEntry(*c);
-        for (Transform* child : o->transform().Children()) stack.push_back(&child->gameObject());
-    }
-    pendingDestroy_.emplace_back(object);
+    MarkDestroying(*object);
+    pendingDestroy_.push_back({object, {}});
+    if (!inFrame_ && hookDepth_ == 0) FlushDestroyed();
+}
+
+void Runtime::Retire(GameObject& object, ObjectPool& pool) {
+    if (object.destroying_ || object.keeper_) return;
+    MarkDestroying(object);
+    pendingDestroy_.push_back({&object, &pool});
     if (!inFrame_ && hookDepth_ == 0) FlushDestroyed();
 }
 
@@ -246,17 +249,22 @@ void Runtime::Destroy(Component* component) {
     }
     component->destroying_ = true;
     RefreshFrameEntry(*component);
-    pendingDestroy_.emplace_back(component);
+    pendingDestroy_.push_back({component, {}});
     if (!inFrame_ && hookDepth_ == 0) FlushDestroyed();
 }
 
 void Runtime::FlushDestroyed() {
     // OnDestroy may destroy more; those go in the same flush.
     for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
-        Object* o = pendingDestroy_[i].Get();
+        Object* o = pendingDestroy_[i].object.Get();
         if (!o) continue;
-        if (auto* go = dynamic_cast<GameObject*>(o)) DestroyNow(*go);
-        else if (auto* c = dynamic_cast<Component*>(o)) DestroyNow(*c);
+        if (auto* go = dynamic_cast<GameObject*>(o)) {
+            ObjectPool* pool = pendingDestroy_[i].pool.Get();
+            if (pool && !pool->IsDestroying() && !pool->gameObject().IsDestroying()) RetireNow(*go, *pool);
+            else DestroyNow(*go);
+        } else if (auto* c = dynamic_cast<Component*>(o)) {
+            DestroyNow(*c);
+        }
     }
     pendingDestroy_.clear();
     CompactIfSparse();
@@ -274,21 +282,44 @@ void Runtime::DestroyNow(Component& c) {
 }
 
 void Runtime::Unlist(Component& c) {
-    if (components_[c.runtimeIndex_] == &c) {
+    if (c.runtimeIndex_ != Component::kUnlisted && components_[c.runtimeIndex_] == &c) {
         components_[c.runtimeIndex_] = nullptr;
         ++removedComponents_;
     }
-    if (c.frameCalls_ && behaviours_[c.behaviourIndex_].component == &c) {
+    if (c.behaviourIndex_ != Component::kUnlisted && behaviours_[c.behaviourIndex_].component == &c) {
         behaviours_[c.behaviourIndex_] = {};
         ++removedBehaviours_;
     }
+    c.runtimeIndex_ = c.behaviourIndex_ = Component::kUnlisted;
+}
+
+std::vector<GameObject*> Runtime::Subtree(GameObject& object) {
+    // The buffer is handed out and taken back, so that no walk of a flush allocates once warm; a
+    // walk inside another (a hook that destroys or pools objects) gets a buffer of its own.
+    std::vector<GameObject*> order = std::exchange(subtreeBuffer_, {});
+    order.push_back(&object);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (Transform* child : order[i]->transform().Children()) order.push_back(&child->gameObject());
+    return order;
+}
+
+void Runtime::GiveBack(std::vector<GameObject*>&& buffer) {
+    buffer.clear();
+    if (buffer.capacity() > subtreeBuffer_.capacity()) subtreeBuffer_ = std::move(buffer);
+}
+
+void Runtime::MarkDestroying(GameObject& object) {
+    std::vector<GameObject*> order = Subtree(object);
+    for (GameObject* o : order) {
+        o->destroying_ = true;
+        for (const auto& c : o->components_) RefreshFrameEntry(*c);
+    }
+    GiveBack(std::move(order));
 }
 
 void Runtime::DestroyNow(GameObject& object) {
     // Hooks first, for the whole subtree (parents before children), then deletion bottom-up.
-    std::vector<GameObject*> order{&object};
-    for (std::size_t i = 0; i < order.size(); ++i)
-        for (Transform* child : order[i]->transform().Children()) order.push_back(&child->gameObject());
+    std::vector<GameObject*> order = Subtree(object);
     for (GameObject* o : order) {
         o->destroying_ = true;
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
@@ -308,6 +339,61 @@ void Runtime::DestroyNow(GameObject& object) {
         auto owned = o->scene_->Release(*o);
         owned.reset();
     }
+    GiveBack(std::move(order));
+}
+
+void Runtime::RetireNow(GameObject& object, ObjectPool& pool) {
+    // The hooks of a destruction, in the same order; then, instead of the deletion, each
+    // component forgets its life (it starts over from Awake when taken back out).
+    std::vector<GameObject*> order = Subtree(object);
+    for (GameObject* o : order) {
+        o->destroying_ = true;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component& c = *o->components_[k];
+            c.destroying_ = true;
+            c.RunOnDisable();
+        }
+    }
+    for (GameObject* o : order)
+        for (std::size_t k = 0; k < o->components_.size(); ++k) o->components_[k]->RunOnDestroy();
+    for (GameObject* o : order) {
+        for (auto& c : o->components_) {
+            routines_.StopAllOf(c.get());
+            Unlist(*c);
+            c->awoken_ = c->started_ = c->enableNotified_ = c->destroying_ = false;
+            c->Renew();
+        }
+        o->destroying_ = false;
+        o->Renew();
+        // Inactive, with nothing left to tell: every component had its OnDisable above.
+        o->activeInHierarchy_ = false;
+    }
+    GiveBack(std::move(order));
+    object.activeSelf_ = false;
+    object.transform().SetParent(&pool.transform(), false);
+    pool.Adopt(object);
+}
+
+void Runtime::Revive(GameObject& object, Transform* parent) {
+    // Listed again as a new object's components are, in the order they were first added.
+    std::vector<GameObject*> order = Subtree(object);
+    std::vector<Component*>& components = reviveBuffer_;
+    components.clear();
+    for (GameObject* o : order)
+        for (auto& c : o->components_) components.push_back(c.get());
+    GiveBack(std::move(order));
+    std::sort(components.begin(), components.end(),
+              [](const Component* a, const Component* b) { return a->registration_ < b->registration_; });
+    for (Component* c : components)
+        if (c->runtimeIndex_ == Component::kUnlisted) RegisterComponent(*c);  // one added meanwhile is listed
+    components.clear();
+    EnterHook();
+    struct Scope {
+        Runtime& r;
+        ~Scope() { r.ExitHook(); }
+    } scope{*this};
+    object.transform().SetParent(parent, false);
+    object.SetActive(true);
 }
 
 void Runtime::CompactIfSparse() {

@@ -19,8 +19,10 @@ namespace Engine {
 class Component;
 class GameObject;
 class IUrlOpener;
+class ObjectPool;
 class PreferenceStore;
 class Scene;
+class Transform;
 
 struct RuntimeOptions {
     // Where the preference store and the log file live; empty keeps preferences in memory only.
@@ -98,6 +100,11 @@ public:
     void Destroy(GameObject* object, float delaySeconds = 0.0f);
     void Destroy(Component* component);
     void DontDestroyOnLoad(GameObject& object);
+    // Object pools (see ObjectPool): Retire is Destroy that hands the object to the pool at the
+    // flush instead of deleting it (it is deleted when the pool is gone by then); Revive brings a
+    // kept object back under parent as a new one.
+    void Retire(GameObject& object, ObjectPool& pool);
+    void Revive(GameObject& object, Transform* parent);
 
     // Components in creation order (nulls where one was removed).
     const std::vector<Component*>& AllComponents() const { return components_; }
@@ -161,6 +168,11 @@ private:
     void ForEachSystem(F f);
     void DestroyNow(GameObject& object);
     void DestroyNow(Component& component);
+    void RetireNow(GameObject& object, ObjectPool& pool);
+    // The object and everything under it, parents before children; give the list back when done.
+    std::vector<GameObject*> Subtree(GameObject& object);
+    void GiveBack(std::vector<GameObject*>&& buffer);
+    void MarkDestroying(GameObject& object);
     // Closes up the component lists and the scenes' object lists once half of one is empty:
     // removals cost constant time each, whatever the number of objects.
     void CompactIfSparse();
@@ -182,7 +194,14 @@ private:
     std::vector<Handle<Component>> unstarted_;  // waiting for their Start
     std::size_t removedComponents_ = 0;  // nulls in components_
     std::size_t removedBehaviours_ = 0;  // nulls in behaviours_
-    std::vector<Handle<Object>> pendingDestroy_;
+    struct PendingDestroy {
+        Handle<Object> object;
+        Handle<ObjectPool> pool;  // set for an object to retire
+    };
+    std::vector<PendingDestroy> pendingDestroy_;
+    std::uint64_t registrations_ = 0;
+    std::vector<GameObject*> subtreeBuffer_;
+    std::vector<Component*> reviveBuffer_;
     struct TimedDestroy {
         Handle<GameObject> object;
         double at = 0.0;

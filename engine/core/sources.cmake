@@ -3,6 +3,7 @@ target_sources(engine PRIVATE
   ${MODULE_DIR}/Component.cpp
   ${MODULE_DIR}/Transform.cpp
   ${MODULE_DIR}/GameObject.cpp
+  ${MODULE_DIR}/ObjectPool.cpp
   ${MODULE_DIR}/Scene.cpp
   ${MODULE_DIR}/SceneManager.cpp
   ${MODULE_DIR}/AsyncOperation.cpp

@@ -98,6 +98,8 @@ void Collider2D::Release() {
     ownBodyId_ = {};
     ownBody_ = false;
     attached_ = nullptr;
+    // A shape made again (a pooled object's) is placed in full at its first sync, as a new one is.
+    shapeDirty_ = true;
 }
 
 void Collider2D::Reattach() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/Scripts/Ball/BallCollision.h"
 #include "game/Scripts/Ball/BallMovement.h"
 #include "game/Scripts/Ball/BallSkin.h"
@@ -16,6 +17,8 @@ Ball::Ball() = default;
 Ball::~Ball() = default;
 
 Engine::Transform& Ball::Transform() const { return transform(); }
+IBallMovement* Ball::Movement() const { return _ballMovement.get(); }
+IBallCollision* Ball::CollisionPart() const { return _ballCollision.get(); }
 
 bool Ball::IsSpeedUp() const { return _ballMovement && _ballMovement->IsSpeedUp(); }
 
@@ -23,9 +26,15 @@ void Ball::Init() {
     const Engine::Transform* parent = transform().Parent();
     _isMainBall = parent && parent->gameObject().Name() == Tag::MAINBALL;
     if (_isMainBall) transform().SetLocalPosition({});
-    _ballMovement = std::make_unique<BallMovement>(this, _pointerSettings, _ballSpeedUpGameEvent, _allBricksAreCleared,
-                                                   _returnBallsRequestedByPlayer, _ballRigidBody);
-    _ballCollision = std::make_unique<BallCollision>(this, _ballRigidBody);
+    // A ball used before restarts its parts; they are made once.
+    if (_ballMovement) {
+        _ballMovement->Restart();
+    } else {
+        _ballMovement = std::make_unique<BallMovement>(this, _pointerSettings, _ballSpeedUpGameEvent, _allBricksAreCleared,
+                                                       _returnBallsRequestedByPlayer, _ballRigidBody);
+    }
+    if (_ballCollision) *_ballCollision = BallCollision(this, _ballRigidBody);
+    else _ballCollision = std::make_unique<BallCollision>(this, _ballRigidBody);
 }
 
 void Ball::Shoot(float shootDirection) {
@@ -43,17 +52,24 @@ bool Ball::IsFirstBall() const {
 }
 
 void Ball::OnEnable() {
-    _ballSkin = std::make_unique<BallSkin>(this, _skinRenderer, _shopItemToUse, _mainBallSpriteChanged, _shopSettings);
+    if (_ballSkin) _ballSkin->Resume();
+    else _ballSkin = std::make_unique<BallSkin>(this, _skinRenderer, _shopItemToUse, _mainBallSpriteChanged, _shopSettings);
 }
 
 void Ball::OnDisable() { DisposeParts(); }
-void Ball::OnDestroy() { DisposeParts(); }
+
+void Ball::OnDestroy() {
+    DisposeParts();
+    // A ball kept for reuse comes back as its template made it, its parts idle until Init and its
+    // body out of the simulation until launched.
+    _isMainBall = false;
+    if (_ballRigidBody) _ballRigidBody->SetSimulated(false);
+}
 
 void Ball::DisposeParts() {
     if (_ballMovement) _ballMovement->Dispose();
     if (_ballCollision) _ballCollision->Dispose();
     if (_ballSkin) _ballSkin->Dispose();
-    _ballSkin.reset();
 }
 
 void Ball::Update() {

@@ -14,9 +14,11 @@ class SpriteRenderer;
 
 namespace Ricolith {
 
+class BallCollision;
+class BallMovement;
+class BallSkin;
 class IBallCollision;
 class IBallMovement;
-class IBallSkin;
 class PointerSettings;
 class ShopItemVariable;
 class ShopSettings;
@@ -40,8 +42,8 @@ public:
     void RefreshCollider() override {}
     bool IsFirstBall() const override;
 
-    IBallMovement* Movement() const { return _ballMovement.get(); }
-    IBallCollision* CollisionPart() const { return _ballCollision.get(); }
+    IBallMovement* Movement() const;
+    IBallCollision* CollisionPart() const;
     // The template a copy of this ball is made from.
     const std::string& TemplatePath() const { return templatePath_; }
 
@@ -78,9 +80,9 @@ private:
     std::size_t flightSlot_ = kNotInFlight;
 
     bool _isMainBall = false;
-    std::unique_ptr<IBallMovement> _ballMovement;
-    std::unique_ptr<IBallCollision> _ballCollision;
-    std::unique_ptr<IBallSkin> _ballSkin;
+    std::unique_ptr<BallMovement> _ballMovement;
+    std::unique_ptr<BallCollision> _ballCollision;
+    std::unique_ptr<BallSkin> _ballSkin;
 };
 
 }  // namespace Ricolith

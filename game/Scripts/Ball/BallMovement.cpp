@@ -28,12 +28,8 @@ BallMovement::BallMovement(IBall* ball, PointerSettings* pointerSettings, FloatG
       _pointerSettings(pointerSettings),
       _allBricksAreCleared(allBricksAreCleared),
       _returnBallsRequestedByPlayer(returnBallsRequestedByPlayer) {
-    if (_ballRigidbody) {
-        _ballRigidbody->SetBodyType(Engine::RigidbodyType2D::Dynamic);
-        _ballRigidbody->SetVelocity({});
-        _ballRigidbody->SetAngularVelocity(0.0f);
-        _ballRigidbody->SetSimulated(!_ball->IsMainBall());
-    }
+    PrepareBody();
+    subscriptions_.reserve(3);
     if (_ballSpeedUpGameEvent)
         subscriptions_.push_back(
             _ballSpeedUpGameEvent->Connect(Engine::Delegate<void(float)>::Bind<&BallMovement::OnBallSpeedUp>(this)));
@@ -44,12 +40,25 @@ BallMovement::BallMovement(IBall* ball, PointerSettings* pointerSettings, FloatG
             Engine::Action::Bind<&BallMovement::OnReturnBallsRequestedByPlayer>(this)));
 }
 
-BallMovement::~BallMovement() { Dispose(); }
+BallMovement::~BallMovement() = default;
 
-void BallMovement::Dispose() {
-    if (_isDisposed) return;
-    _isDisposed = true;
-    subscriptions_.clear();
+void BallMovement::PrepareBody() {
+    if (!_ballRigidbody) return;
+    _ballRigidbody->SetBodyType(Engine::RigidbodyType2D::Dynamic);
+    _ballRigidbody->SetVelocity({});
+    _ballRigidbody->SetAngularVelocity(0.0f);
+    _ballRigidbody->SetSimulated(!_ball->IsMainBall());
+}
+
+void BallMovement::Dispose() { _isDisposed = true; }
+
+void BallMovement::Restart() {
+    _alreadySpeedUp = false;
+    _isDisposed = false;
+    _moveToPointerTime = 0.0f;
+    _shouldReturnToPointer = false;
+    _hasLeftPointerOnce = false;
+    PrepareBody();
 }
 
 void BallMovement::Shoot(float shootDirection) {
@@ -119,12 +128,16 @@ void BallMovement::OnFixedUpdate() {
 }
 
 void BallMovement::OnBallSpeedUp(float speedUpMultiplier) {
-    if (_ball->IsUsingExponentialSpeed() || !_ballRigidbody) return;
+    if (_isDisposed || _ball->IsUsingExponentialSpeed() || !_ballRigidbody) return;
     _alreadySpeedUp = true;
     _ballRigidbody->SetVelocity(_ballRigidbody->Velocity() * speedUpMultiplier);
 }
 
-void BallMovement::OnAllBricksAreCleared() { _shouldReturnToPointer = true; }
-void BallMovement::OnReturnBallsRequestedByPlayer() { _shouldReturnToPointer = true; }
+void BallMovement::OnAllBricksAreCleared() {
+    if (!_isDisposed) _shouldReturnToPointer = true;
+}
+void BallMovement::OnReturnBallsRequestedByPlayer() {
+    if (!_isDisposed) _shouldReturnToPointer = true;
+}
 
 }  // namespace Ricolith

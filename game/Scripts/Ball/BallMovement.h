@@ -38,13 +38,18 @@ public:
     void Shoot(float shootDirection) override;
     void OnUpdate() override;
     void OnFixedUpdate() override;
+    // Stops acting on the ball and on the events it listens to (it stays connected to them, so
+    // that a ball used again restarts without connecting anew).
     void Dispose() override;
+    // As new, for the next flight of the same ball.
+    void Restart();
 
     bool ShouldReturnToPointer() const { return _shouldReturnToPointer; }
     // Seconds of game time spent gliding home.
     float MoveToPointerTime() const { return _moveToPointerTime; }
 
 private:
+    void PrepareBody();
     bool TryKillBall();
     void MoveToPointerSmooth();
     void OnBallSpeedUp(float speedUpMultiplier);

@@ -23,15 +23,18 @@ BallSkin::BallSkin(IBall* ball, Engine::SpriteRenderer* skinRenderer, ShopItemVa
     OnShopItemToUseChanged(_shopItemToUse->Value());
 }
 
-BallSkin::~BallSkin() { Dispose(); }
+BallSkin::~BallSkin() = default;
 
-void BallSkin::Dispose() {
-    if (disposed_) return;
-    disposed_ = true;
-    skinChanges_.Disconnect();
+void BallSkin::Dispose() { disposed_ = true; }
+
+void BallSkin::Resume() {
+    disposed_ = false;
+    _lastReceivedShopItemName.clear();
+    if (_shopItemToUse) OnShopItemToUseChanged(_shopItemToUse->Value());
 }
 
 void BallSkin::OnShopItemToUseChanged(SkinParametersRef newSkinParameters) {
+    if (disposed_) return;
     const std::string name = newSkinParameters ? newSkinParameters->Name : std::string{};
     if (name == _lastReceivedShopItemName) return;
     _lastReceivedShopItemName = name;

@@ -26,7 +26,11 @@ public:
     BallSkin(const BallSkin&) = delete;
     BallSkin& operator=(const BallSkin&) = delete;
 
+    // Stops following the skin (it stays connected, so that a ball used again resumes without
+    // connecting anew).
     void Dispose() override;
+    // Follows the skin again, as a new one does from its start.
+    void Resume();
 
 private:
     void OnShopItemToUseChanged(SkinParametersRef newSkinParameters);

@@ -32,7 +32,9 @@ IBall* BallsController::SpawnNewBall(IBall* mainBall) {
     auto* templateBall = dynamic_cast<Ball*>(mainBall);
     if (!templateBall || !Pointer::instance) return nullptr;
     Engine::Transform* container = BallsContainer::instance ? &BallsContainer::instance->transform() : nullptr;
-    Engine::GameObject* copy = Engine::Instantiate(templateBall->TemplatePath(), container);
+    Engine::ObjectPool* pool = pool_.Get();
+    Engine::GameObject* copy = pool ? pool->Take(container) : nullptr;
+    if (!copy) copy = Engine::Instantiate(templateBall->TemplatePath(), container);
     Ball* ball = copy ? copy->GetComponent<Ball>() : nullptr;
     if (!ball) return nullptr;
     const Engine::Vector3 at = Pointer::instance->transform().Position();
@@ -52,8 +54,13 @@ void BallsController::KillBall(IBall* ball) {
         _firstBallPosition = b->transform().Position();
         if (Pointer::instance) Pointer::instance->ShowFirstBallDropPoint(_firstBallPosition);
     }
-    Engine::Destroy(&b->gameObject());
+    PutAway(*b);
     CheckIfAllBallsReturned();
+}
+
+void BallsController::PutAway(Ball& ball) {
+    if (Engine::ObjectPool* pool = pool_.Get()) pool->Keep(ball.gameObject());
+    else Engine::Destroy(&ball.gameObject());
 }
 
 void BallsController::TakeOut(Ball& ball) {
@@ -86,7 +93,7 @@ void BallsController::ClearBalls() {
         }
         if (Ball* ball = last.Get()) {
             ball->flightSlot_ = Ball::kNotInFlight;
-            Engine::Destroy(&ball->gameObject());
+            PutAway(*ball);
         }
     }
     _takenOut = 0;
@@ -95,6 +102,11 @@ void BallsController::ClearBalls() {
 void BallsController::OnShootingSequenceCompleted() {
     _shootingSequentially = false;
     CheckIfAllBallsReturned();
+}
+
+void BallsController::Awake() {
+    Engine::ObjectPool* pool = GetComponent<Engine::ObjectPool>();
+    pool_ = pool ? pool : &gameObject().AddComponent<Engine::ObjectPool>();
 }
 
 void BallsController::OnEnable() {

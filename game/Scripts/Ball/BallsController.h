@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/ScopedConnection.h"
 #include "engine/math/Vector3.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
@@ -42,6 +43,7 @@ public:
     GameEvent* _shootingSequenceCompleted = nullptr;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -49,6 +51,8 @@ private:
     void OnShootingSequenceStarted() { _shootingSequentially = true; }
     void OnShootingSequenceCompleted();
     void TakeOut(Ball& ball);
+    // Out of play at the end of the frame, kept for the next spawn.
+    void PutAway(Ball& ball);
 
     // In spawn order; a ball taken out leaves an empty handle, and the list closes up (in order)
     // once half of it is empty, so that taking out one of thousands costs constant time.
@@ -58,6 +62,8 @@ private:
     Engine::Vector3 _firstBallPosition;
     bool _shootingSequentially = false;
     std::vector<Engine::ScopedConnection> subscriptions_;
+    // Balls out of play, reused by the next spawns instead of building new ones.
+    Engine::Handle<Engine::ObjectPool> pool_;
 };
 
 }  // namespace Ricolith

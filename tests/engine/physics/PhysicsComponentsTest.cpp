@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -225,6 +226,73 @@ TEST_F(PhysicsComponentsTest, BodyMovedByCodeAndDestroyedBeforeTheNextStepLeaves
     Destroy(&gone);
     engine.Runtime().Step(0.02f);
     EXPECT_NEAR(kept.GetComponent<Rigidbody2D>()->Position().x, 4.02f, 1e-4f);
+}
+
+// The ids the world hands out decide the order in which it moves balls and reports contacts: a
+// ball taken from a pool must come back with exactly the ids a newly built one would get, also
+// when other bodies went in the same frame and others were made meanwhile.
+TEST(PhysicsPooling, ABallTakenFromAPoolGetsTheIdsAndTheMovesOfANewlyBuiltOne) {
+    struct Trace {
+        std::vector<std::uint32_t> ids;  // index, generation of bodies and colliders, in order
+        std::vector<std::string> hits;
+        float x = 0.0f;
+        bool operator==(const Trace&) const = default;
+    };
+    auto run = [](bool pooled) {
+        Testing::EngineHarness engine;
+        Physics2D::SetGravity({0, 0});
+        auto& pool = engine.Scene().CreateObject("pool").AddComponent<ObjectPool>();
+        Trace trace;
+        auto ball = [&](const char* name) -> GameObject& {
+            GameObject& o = engine.Scene().CreateObject(name);
+            o.SetActive(false);
+            o.AddComponent<Rigidbody2D>();
+            engine.Scene().CreateObject("collider", &o.transform()).AddComponent<CircleCollider2D>().SetRadius(0.1f);
+            o.SetActive(true);
+            return o;
+        };
+        auto wall = [&](const char* name, float x) -> GameObject& {
+            GameObject& o = engine.Scene().CreateObject(name);
+            o.transform().SetPosition({x, 0});
+            o.AddComponent<BoxCollider2D>().SetSize({0.2f, 4});
+            return o;
+        };
+        auto note = [&](GameObject& o) {
+            const Collider2D& c = *o.GetComponentInChildren<Collider2D>();
+            const BodyId body = c.AttachedRigidbody() ? c.AttachedRigidbody()->Id() : c.OwnBody();
+            trace.ids.insert(trace.ids.end(), {body.index, body.generation, c.Id().index, c.Id().generation});
+        };
+        GameObject& a = ball("a");
+        GameObject& b = ball("b");
+        GameObject& first = wall("first", 3);
+        // In one frame the first wall goes, then a: the world gets their ids back in that order.
+        auto& j = b.AddComponent<Journal>();
+        j.log = &trace.hits;
+        j.tag = "b";
+        engine.Step();
+        Engine::Destroy(&first);
+        if (pooled) pool.Keep(a);
+        else Engine::Destroy(&a);
+        engine.Step();
+        GameObject& second = wall("second", 2);
+        GameObject& c = pooled ? *pool.Take(nullptr) : ball("c");
+        c.transform().SetPosition({0, 0.5f});
+        c.GetComponent<Rigidbody2D>()->SetVelocity({10, 0});
+        auto& jc = c.GetComponent<Journal>() ? *c.GetComponent<Journal>() : c.AddComponent<Journal>();
+        jc.log = &trace.hits;
+        jc.tag = "c";
+        for (GameObject* o : {&b, &second, &c}) note(*o);
+        engine.StepFrames(30);
+        trace.x = c.transform().Position().x;
+        return trace;
+    };
+    const Trace built = run(false);
+    const Trace pooled = run(true);
+    EXPECT_EQ(pooled.ids, built.ids);
+    EXPECT_EQ(pooled.hits, built.hits);
+    ASSERT_EQ(built.hits.size(), 1u);
+    EXPECT_EQ(built.hits[0].rfind("c hit second", 0), 0u);
+    EXPECT_EQ(pooled.x, built.x);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/time/Time.h"
 #include "game/GameAssets/GameAssets.h"
@@ -182,5 +184,59 @@ TEST(BallsController, BallsTakenOutInAnyOrderLeaveTheOthersInSpawnOrder) {
     EXPECT_TRUE(controller.ActiveBalls().empty());
     auto* next = dynamic_cast<Ricolith::Ball*>(controller.SpawnNewBall(display));
     EXPECT_EQ(controller.FirstBall(), next) << "a new volley's first ball";
+    controller.ClearBalls();
+}
+
+TEST(BallsController, ABallPutAwayComesBackAsANewBallAtTheEndOfTheLine) {
+    GameHarness game;
+    game.WaitUntilPlayable();
+    Ricolith::BallsController& controller = game.Balls();
+    Ricolith::IBall* display = Ricolith::ShootHandler::instance->_mainBall;
+    std::vector<Ricolith::Ball*> spawned;
+    for (int i = 0; i < 3; ++i) {
+        spawned.push_back(dynamic_cast<Ricolith::Ball*>(controller.SpawnNewBall(display)));
+        spawned.back()->Init();
+        spawned.back()->Shoot(10.0f * static_cast<float>(i));
+    }
+    game.StepFrames(20);
+    const std::uint64_t firstId = spawned[0]->InstanceId();
+    const std::size_t objects = Engine::Runtime::Current().ActiveScene().ObjectCount();
+    controller.KillBall(spawned[0]);
+    // Killed between frames: at once.
+    EXPECT_EQ(controller.FirstBall(), nullptr);
+
+    auto* again = dynamic_cast<Ricolith::Ball*>(controller.SpawnNewBall(display));
+    ASSERT_EQ(again, spawned[0]) << "the ball put away is used again";
+    EXPECT_EQ(Engine::Runtime::Current().ActiveScene().ObjectCount(), objects) << "nothing new was built";
+    EXPECT_NE(again->InstanceId(), firstId) << "it counts as a new ball";
+    EXPECT_EQ(controller.ActiveBalls(), (std::vector<Ricolith::Ball*>{spawned[1], spawned[2], again}));
+    EXPECT_NE(controller.FirstBall(), again);
+    EXPECT_FALSE(again->Rigidbody()->Simulated()) << "out of the simulation until launched";
+    const Engine::Vector3 launcher = game.Launcher().transform().Position();
+    EXPECT_FLOAT_EQ(again->transform().Position().x, launcher.x);
+    EXPECT_FLOAT_EQ(again->transform().Position().y, launcher.y);
+
+    again->Init();
+    const Ricolith::BallMovement* m = MovementOf(again);
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(m->ShouldReturnToPointer());
+    EXPECT_EQ(m->MoveToPointerTime(), 0.0f);
+    EXPECT_TRUE(again->Rigidbody()->Simulated());
+    EXPECT_EQ(again->Rigidbody()->Velocity(), Engine::Vector2{});
+    again->Shoot(0.0f);
+    game.StepFrames(3);  // at least one physics step
+    EXPECT_GT(again->Rigidbody()->Velocity().y, 0.0f) << "launched like a new ball";
+
+    // A call home reaches the balls in flight only; then a new game puts every ball away.
+    game.Assets().returnBallsRequestedByPlayer->Raise();
+    EXPECT_TRUE(MovementOf(again)->ShouldReturnToPointer());
+    controller.ClearBalls();
+    EXPECT_FALSE(controller.HasActiveBalls());
+    for (int i = 0; i < 3; ++i) {
+        auto* b = dynamic_cast<Ricolith::Ball*>(controller.SpawnNewBall(display));
+        b->Init();
+        EXPECT_FALSE(MovementOf(b)->ShouldReturnToPointer());
+    }
+    EXPECT_EQ(Engine::Runtime::Current().ActiveScene().ObjectCount(), objects);
     controller.ClearBalls();
 }
