@@ -317,9 +317,8 @@ void Runtime::MarkDestroying(GameObject& object) {
     GiveBack(std::move(order));
 }
 
-void Runtime::DestroyNow(GameObject& object) {
-    // Hooks first, for the whole subtree (parents before children), then deletion bottom-up.
-    std::vector<GameObject*> order = Subtree(object);
+void Runtime::RunDestroyHooks(const std::vector<GameObject*>& order) {
+    // OnDisable for everything, then OnDestroy: parents before children, components in order.
     for (GameObject* o : order) {
         o->destroying_ = true;
         for (std::size_t k = 0; k < o->components_.size(); ++k) {
@@ -330,6 +329,12 @@ void Runtime::DestroyNow(GameObject& object) {
     }
     for (GameObject* o : order)
         for (std::size_t k = 0; k < o->components_.size(); ++k) o->components_[k]->RunOnDestroy();
+}
+
+void Runtime::DestroyNow(GameObject& object) {
+    // Hooks first, for the whole subtree (parents before children), then deletion bottom-up.
+    std::vector<GameObject*> order = Subtree(object);
+    RunDestroyHooks(order);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* o = *it;
         for (auto& c : o->components_) {
@@ -346,16 +351,7 @@ void Runtime::RetireNow(GameObject& object, ObjectPool& pool) {
     // The hooks of a destruction, in the same order; then, instead of the deletion, each
     // component forgets its life (it starts over from Awake when taken back out).
     std::vector<GameObject*> order = Subtree(object);
-    for (GameObject* o : order) {
-        o->destroying_ = true;
-        for (std::size_t k = 0; k < o->components_.size(); ++k) {
-            Component& c = *o->components_[k];
-            c.destroying_ = true;
-            c.RunOnDisable();
-        }
-    }
-    for (GameObject* o : order)
-        for (std::size_t k = 0; k < o->components_.size(); ++k) o->components_[k]->RunOnDestroy();
+    RunDestroyHooks(order);
     for (GameObject* o : order) {
         for (auto& c : o->components_) {
             routines_.StopAllOf(c.get());

@@ -173,6 +173,8 @@ private:
     std::vector<GameObject*> Subtree(GameObject& object);
     void GiveBack(std::vector<GameObject*>&& buffer);
     void MarkDestroying(GameObject& object);
+    // The hooks of a destruction over a subtree as Subtree lists it.
+    void RunDestroyHooks(const std::vector<GameObject*>& order);
     // Closes up the component lists and the scenes' object lists once half of one is empty:
     // removals cost constant time each, whatever the number of objects.
     void CompactIfSparse();

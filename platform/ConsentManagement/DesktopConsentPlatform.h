@@ -8,7 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "platform/ConsentManagement/ConsentStore.h"
-#include "platform/ConsentManagement/Delivery.h"
+#include "engine/core/MainThreadDelivery.h"
 #include "platform/ConsentManagement/FirstLayerBanner.h"
 #include "platform/ConsentManagement/IConsentPlatform.h"
 #include "platform/ConsentManagement/Ruleset.h"
@@ -69,7 +69,7 @@ private:
     std::vector<DismissCallback> waitingOnBanner_;
     std::map<SubscriptionId, UpdateCallback> subscribers_;
     SubscriptionId nextSubscription_ = 1;
-    Delivery delivery_;
+    Engine::MainThreadDelivery delivery_;
 };
 
 }  // namespace Platform::ConsentManagement

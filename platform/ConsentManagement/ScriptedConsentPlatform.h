@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ConsentManagement/Delivery.h"
+#include "engine/core/MainThreadDelivery.h"
 #include "platform/ConsentManagement/IConsentPlatform.h"
 
 namespace Platform::ConsentManagement {
@@ -83,7 +83,7 @@ private:
     std::vector<TcfCallback> heldTcf_;
     int tcfRequests_ = 0;
     std::optional<CCPAData> uspData_;
-    Delivery delivery_;
+    Engine::MainThreadDelivery delivery_;
 };
 
 }  // namespace Platform::ConsentManagement

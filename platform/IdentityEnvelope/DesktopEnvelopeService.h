@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/IdentityEnvelope/Delivery.h"
+#include "engine/core/MainThreadDelivery.h"
 #include "platform/IdentityEnvelope/IEnvelopeService.h"
 
 namespace Platform::IdentityEnvelope {
@@ -29,7 +29,7 @@ public:
     std::optional<bool> ConsentForNoLegislation() const { return consentNoLegislation_; }
 
 private:
-    Delivery delivery_;
+    Engine::MainThreadDelivery delivery_;
     std::optional<std::string> configId_;
     std::optional<bool> consentNoLegislation_;
 };

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/IdentityEnvelope/Delivery.h"
+#include "engine/core/MainThreadDelivery.h"
 #include "platform/IdentityEnvelope/IEnvelopeService.h"
 
 namespace Platform::IdentityEnvelope {
@@ -37,7 +37,7 @@ public:
 private:
     void Answer(std::function<void()> answer);
 
-    Delivery delivery_;
+    Engine::MainThreadDelivery delivery_;
     std::vector<std::string> calls_;
     std::optional<EnvelopeConfiguration> lastConfiguration_;
     std::optional<HashedEmailIdentifier> lastIdentifier_;
