@@ -14,27 +14,26 @@ Transform::~Transform() {
     DetachFromParent();
     for (Transform* c : children_)
         if (c) {
+            // Its changes go on counting up from where they stood under this transform.
+            const std::uint64_t v = c->Version();
             c->parent_ = nullptr;
-            c->ForgetWorld();
+            c->version_ = v + 1;
         }
 }
 
-void Transform::ForgetWorld() {
-    worldVersion_ = ~0ull;
-    for (Transform* c : children_)
-        if (c) c->ForgetWorld();
-}
-
 const Transform::WorldPose& Transform::World() const {
-    if (worldVersion_ == version_) return world_;
+    // A parent's pose is checked first; its worldVersion_ is then its Version, and this
+    // transform's Version is its own changes on top of that.
+    const WorldPose* p = parent_ ? &parent_->World() : nullptr;
+    const std::uint64_t version = version_ + (parent_ ? parent_->worldVersion_ : 0);
+    if (worldVersion_ == version) return world_;
     const float rotationBefore = world_.rotation;
-    if (parent_) {
-        const WorldPose& p = parent_->World();
-        const float x = localPosition_.x * p.scale.x, y = localPosition_.y * p.scale.y;
-        world_.position = {p.position.x + x * p.cosine - y * p.sine, p.position.y + x * p.sine + y * p.cosine,
-                           p.position.z + localPosition_.z * p.scale.z};
-        world_.rotation = p.rotation + localRotation_;
-        world_.scale = Vector3::Scale(p.scale, localScale_);
+    if (p) {
+        const float x = localPosition_.x * p->scale.x, y = localPosition_.y * p->scale.y;
+        world_.position = {p->position.x + x * p->cosine - y * p->sine, p->position.y + x * p->sine + y * p->cosine,
+                           p->position.z + localPosition_.z * p->scale.z};
+        world_.rotation = p->rotation + localRotation_;
+        world_.scale = Vector3::Scale(p->scale, localScale_);
     } else {
         world_.position = localPosition_;
         world_.rotation = localRotation_;
@@ -47,29 +46,62 @@ const Transform::WorldPose& Transform::World() const {
         world_.cosine = std::cos(r);
         world_.sine = std::sin(r);
     }
-    worldVersion_ = version_;
+    worldVersion_ = version;
     return world_;
 }
 
 void Transform::Changed(const TransformWatcher* mover) {
     ++version_;
     NotifyWatchers(mover);
-    for (Transform* c : children_)
-        if (c) c->Changed(mover);
-    OnTransformChanged();
+    NotifyChildren(mover);
+    if (hearsChanges_) OnTransformChanged();
+}
+
+void Transform::AncestorChanged(const TransformWatcher* mover) {
+    NotifyWatchers(mover);
+    NotifyChildren(mover);
+    if (hearsChanges_) OnTransformChanged();
+}
+
+void Transform::NotifyChildren(const TransformWatcher* mover) {
+    if (listeners_ == watcherCount_ + (hearsChanges_ ? 1 : 0)) return;  // nobody below listens
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (Transform* c = children_[i]; c && c->listeners_ != 0) c->AncestorChanged(mover);
+}
+
+void Transform::AddListeners(std::ptrdiff_t delta) {
+    for (Transform* t = this; t; t = t->parent_) t->listeners_ += static_cast<std::size_t>(delta);
+}
+
+void Transform::HearChanges() {
+    if (hearsChanges_) return;
+    hearsChanges_ = true;
+    AddListeners(1);
 }
 
 void Transform::AddWatcher(TransformWatcher& watcher, const TransformWatcher* follows) {
-    for (Watch& w : watchers_)
-        if (w.watcher == &watcher) {
+    for (std::size_t i = 0; i < watcherCount_; ++i)
+        if (Watch& w = WatchAt(i); w.watcher == &watcher) {
             w.follows = follows;
             return;
         }
-    watchers_.push_back({&watcher, follows});
+    if (watcherCount_ < kInlineWatchers) inlineWatchers_[watcherCount_] = {&watcher, follows};
+    else moreWatchers_.push_back({&watcher, follows});
+    ++watcherCount_;
+    AddListeners(1);
 }
 
 void Transform::RemoveWatcher(TransformWatcher& watcher) {
-    std::erase_if(watchers_, [&](const Watch& w) { return w.watcher == &watcher; });
+    for (std::size_t i = 0; i < watcherCount_; ++i) {
+        if (WatchAt(i).watcher != &watcher) continue;
+        // The others keep their order.
+        for (std::size_t j = i; j + 1 < watcherCount_; ++j) WatchAt(j) = WatchAt(j + 1);
+        if (watcherCount_ > kInlineWatchers) moreWatchers_.pop_back();
+        else inlineWatchers_[watcherCount_ - 1] = {};
+        --watcherCount_;
+        AddListeners(-1);
+        return;
+    }
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -130,6 +162,7 @@ Transform& Transform::Root() {
 void Transform::DetachFromParent() {
     if (!parent_) return;
     Transform& parent = *parent_;
+    if (listeners_ != 0) parent.AddListeners(-static_cast<std::ptrdiff_t>(listeners_));
     parent_ = nullptr;
     parent.children_[siblingSlot_] = nullptr;
     ++parent.removedChildren_;
@@ -153,12 +186,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldPos = Position();
     const float worldRot = Rotation();
     const Vector3 worldScale = LossyScale();
+    const std::uint64_t version = Version();
     DetachFromParent();
     parent_ = parent;
     if (parent_) {
         siblingSlot_ = parent_->children_.size();
         parent_->children_.push_back(this);
+        if (listeners_ != 0) parent_->AddListeners(static_cast<std::ptrdiff_t>(listeners_));
     }
+    // Changes go on counting up from where they stood; the new parent's count from here on
+    // (the subtraction wraps around, the sum in Version does not lose count).
+    version_ = version - (parent_ ? parent_->Version() : 0);
     if (worldPositionStays) {
         localRotation_ = parent_ ? worldRot - parent_->Rotation() : worldRot;
         const Vector3 ps = parent_ ? parent_->LossyScale() : Vector3::One();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +22,8 @@ protected:
 
 // Position, z rotation (degrees, counter-clockwise) and scale of an object, relative to its
 // parent. World values are composed through the parent chain when first read after a change
-// (of this transform or of a parent) and kept until the next one.
+// (of this transform or of a parent) and kept until the next one. A move reaches down the
+// hierarchy only as far as someone below watches: the others notice it when next read.
 class Transform : public Component {
 public:
     Transform() { DisableFrameCalls(); }
@@ -66,9 +69,13 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-    // Counts every change of position, rotation, scale or parent; physics and layout use it to
-    // notice moves made by game code.
-    std::uint64_t Version() const { return version_; }
+    // Counts every change of position, rotation, scale or parent, of this transform or of one
+    // above it; physics uses it to notice moves made by game code.
+    std::uint64_t Version() const {
+        std::uint64_t v = version_;
+        for (const Transform* t = parent_; t; t = t->parent_) v += t->version_;
+        return v;
+    }
     // Counts changes of this transform's own local values and parent only (not moves of a parent).
     std::uint64_t LocalVersion() const { return localVersion_; }
 
@@ -84,12 +91,18 @@ public:
     void RemoveWatcher(TransformWatcher& watcher);
     // Tells the watchers of this transform only (its object changed in a way they may care for).
     void NotifyWatchers(const TransformWatcher* mover = nullptr) {
-        for (const Watch& w : watchers_)
+        const std::size_t n = watcherCount_;
+        for (std::size_t i = 0; i < n && i < watcherCount_; ++i) {
+            const Watch& w = WatchAt(i);
             if (!mover || w.follows != mover) w.watcher->OnWatchedTransformChanged();
+        }
     }
 
 protected:
+    // Called on every change of this transform or of one above it, once the transform has asked
+    // for it with HearChanges (a subclass that overrides it asks in its constructor).
     virtual void OnTransformChanged() {}
+    void HearChanges();
 
 private:
     struct WorldPose {
@@ -100,8 +113,12 @@ private:
         float sine = 0.0f;
     };
     const WorldPose& World() const;
-    void ForgetWorld();
     void Changed(const TransformWatcher* mover = nullptr);
+    // A change above: told only where this transform or one below it listens.
+    void AncestorChanged(const TransformWatcher* mover);
+    void NotifyChildren(const TransformWatcher* mover);
+    // Adds to the count of listeners of this transform and of every one above it.
+    void AddListeners(std::ptrdiff_t delta);
     void LocalChanged(const TransformWatcher* mover = nullptr) {
         ++localVersion_;
         Changed(mover);
@@ -113,17 +130,26 @@ private:
     void CompactChildren() const;
 
     struct Watch {
-        TransformWatcher* watcher;
-        const TransformWatcher* follows;
+        TransformWatcher* watcher = nullptr;
+        const TransformWatcher* follows = nullptr;
     };
+    // Most transforms have no watcher or one or two (a body and its shape): those sit in the
+    // transform itself, the rest in a list.
+    static constexpr std::size_t kInlineWatchers = 2;
+    Watch& WatchAt(std::size_t i) { return i < kInlineWatchers ? inlineWatchers_[i] : moreWatchers_[i - kInlineWatchers]; }
 
     // What a change or a read of the world pose touches comes first, together.
-    std::uint64_t version_ = 0;
-    mutable std::uint64_t worldVersion_ = ~0ull;  // the version world_ was composed at
+    std::uint64_t version_ = 0;  // this transform's own changes; Version adds those above
+    mutable std::uint64_t worldVersion_ = ~0ull;  // the Version world_ was composed at
     Transform* parent_ = nullptr;
+    std::size_t watcherCount_ = 0;
+    // Watchers, and transforms that hear their changes, here and below.
+    std::size_t listeners_ = 0;
+    Watch inlineWatchers_[kInlineWatchers];
     mutable WorldPose world_;
     mutable std::vector<Transform*> children_;  // nulls where a child left, until compacted
-    std::vector<Watch> watchers_;
+    std::vector<Watch> moreWatchers_;
+    bool hearsChanges_ = false;
     Vector3 localPosition_{};
     float localRotation_ = 0.0f;
     Vector3 localScale_{1.0f, 1.0f, 1.0f};

@@ -136,6 +136,70 @@ TEST(Transform, PlacingAChildAtAWorldPointHoldsAfterItsParentMovesOrTurns) {
     }
 }
 
+// Counts the notices it gets.
+struct CountingWatcher : Engine::TransformWatcher {
+    int told = 0;
+    void OnWatchedTransformChanged() override { ++told; }
+};
+
+TEST(Transform, WatchersAreToldOfMovesAboveThemForAsLongAsTheyAreAboveThem) {
+    // Two roots; a middle object under the first, a watched leaf under it, and an unwatched
+    // sibling of the leaf. Each step changes the hierarchy, then says whether a move of each root
+    // reaches the watcher, and the leaf's version never stands still or goes back.
+    Testing::EngineHarness engine;
+    auto& first = engine.Scene().CreateObject("first");
+    auto& second = engine.Scene().CreateObject("second");
+    auto& middle = engine.Scene().CreateObject("middle", &first.transform());
+    auto& leaf = engine.Scene().CreateObject("leaf", &middle.transform());
+    auto& sibling = engine.Scene().CreateObject("sibling", &middle.transform());
+    for (int i = 0; i < 5; ++i) second.transform().SetLocalPosition({static_cast<float>(i), 0, 0});
+    CountingWatcher watcher, shape;
+    leaf.transform().AddWatcher(watcher);
+    leaf.transform().AddWatcher(shape, &watcher);
+    leaf.transform().AddWatcher(watcher);  // listed once
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool firstReaches, secondReaches;
+        bool reparents;
+    };
+    const Step steps[] = {
+        {"as built", [] {}, true, false, false},
+        {"the middle moves under the second root, whose version is higher",
+         [&] { middle.transform().SetParent(&second.transform()); }, false, true, true},
+        {"the middle comes back", [&] { middle.transform().SetParent(&first.transform(), false); }, true, false, true},
+        {"the leaf leaves for the second root", [&] { leaf.transform().SetParent(&second.transform()); }, false, true, true},
+        {"the watcher stops watching", [&] { leaf.transform().RemoveWatcher(watcher); }, false, false, false},
+        {"it watches again, under the middle", [&] {
+             leaf.transform().AddWatcher(watcher);
+             leaf.transform().SetParent(&middle.transform());
+         }, true, false, true},
+    };
+    std::uint64_t version = leaf.transform().Version();
+    for (const Step& step : steps) {
+        step.change();
+        if (step.reparents) {
+            EXPECT_GT(leaf.transform().Version(), version) << step.what;
+        }
+        version = leaf.transform().Version();
+        const int before = watcher.told;
+        first.transform().SetLocalPosition(first.transform().LocalPosition() + Engine::Vector3{1, 0, 0});
+        EXPECT_EQ(watcher.told - before, step.firstReaches ? 1 : 0) << step.what;
+        second.transform().SetLocalPosition(second.transform().LocalPosition() + Engine::Vector3{1, 0, 0});
+        EXPECT_EQ(watcher.told - before - (step.firstReaches ? 1 : 0), step.secondReaches ? 1 : 0) << step.what;
+        EXPECT_GT(leaf.transform().Version(), version) << step.what << ": a move above counts";
+        version = leaf.transform().Version();
+        // The unwatched one is not told, and still reads where its parent went.
+        EXPECT_NEAR(sibling.transform().Position().x, middle.transform().Position().x, 1e-5f) << step.what;
+        // The one that follows the watcher is told of every move but the watcher's own.
+        const int shapeBefore = shape.told;
+        leaf.transform().SetPositionAndRotation({9, 9, 0}, 0, &watcher);
+        EXPECT_EQ(shape.told, shapeBefore) << step.what;
+        version = leaf.transform().Version();
+    }
+}
+
 TEST(Transform, FindsChildrenByPathAndKeepsSiblingOrder) {
     Testing::EngineHarness engine;
     auto& root = engine.Scene().CreateObject("root");
