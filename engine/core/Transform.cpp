@@ -50,27 +50,68 @@ const Transform::WorldPose& Transform::World() const {
     return world_;
 }
 
-void Transform::Changed(const TransformWatcher* mover) {
+void Transform::Changed(const TransformWatcher* mover, bool rescaled) {
     ++version_;
     NotifyWatchers(mover);
-    NotifyChildren(mover);
+    NotifyChildren({mover, rescaled ? nullptr : this});
     if (hearsChanges_) OnTransformChanged();
 }
 
-void Transform::AncestorChanged(const TransformWatcher* mover) {
-    NotifyWatchers(mover);
-    NotifyChildren(mover);
+void Transform::AncestorChanged(const Change& change) {
+    const std::size_t n = watcherCount_;
+    for (std::size_t i = 0; i < n && i < watcherCount_; ++i) {
+        const Watch& w = WatchAt(i);
+        if (!Skips(change, w.follows)) w.watcher->OnWatchedTransformChanged();
+    }
+    NotifyChildren(change);
     if (hearsChanges_) OnTransformChanged();
 }
 
-void Transform::NotifyChildren(const TransformWatcher* mover) {
+bool Transform::Skips(const Change& change, const TransformWatcher* follows) {
+    if (!follows) return false;
+    return follows == change.mover || (change.origin && change.origin->IsWatchedBy(follows));
+}
+
+bool Transform::IsWatchedBy(const TransformWatcher* watcher) const {
+    for (std::size_t i = 0; i < watcherCount_; ++i)
+        if (WatchAt(i).watcher == watcher) return true;
+    return false;
+}
+
+void Transform::NotifyChildren(const Change& change) {
     if (listeners_ == watcherCount_ + (hearsChanges_ ? 1 : 0)) return;  // nobody below listens
+    // Only the shapes of the body making or taking the move below: their poses on it stay.
+    if (Skips(change, FollowedBelow())) return;
     for (std::size_t i = 0; i < children_.size(); ++i)
-        if (Transform* c = children_[i]; c && c->listeners_ != 0) c->AncestorChanged(mover);
+        if (Transform* c = children_[i]; c && c->listeners_ != 0) c->AncestorChanged(change);
 }
 
 void Transform::AddListeners(std::ptrdiff_t delta) {
-    for (Transform* t = this; t; t = t->parent_) t->listeners_ += static_cast<std::size_t>(delta);
+    for (Transform* t = this; t; t = t->parent_) {
+        t->listeners_ += static_cast<std::uint32_t>(delta);
+        t->followedBelowKnown_ = false;
+    }
+}
+
+const TransformWatcher* Transform::FollowedBelow() const {
+    if (followedBelowKnown_) return followedBelow_;
+    const TransformWatcher* common = nullptr;
+    bool any = false, mixed = false;
+    const auto join = [&](const TransformWatcher* follows) {
+        if (!follows || (any && follows != common)) mixed = true;
+        common = follows;
+        any = true;
+    };
+    for (std::size_t i = 0; i < children_.size() && !mixed; ++i) {
+        Transform* c = children_[i];
+        if (!c || c->listeners_ == 0) continue;
+        if (c->hearsChanges_) mixed = true;
+        for (std::size_t k = 0; k < c->watcherCount_ && !mixed; ++k) join(c->WatchAt(k).follows);
+        if (!mixed && c->listeners_ > c->watcherCount_ + (c->hearsChanges_ ? 1 : 0)) join(c->FollowedBelow());
+    }
+    followedBelow_ = mixed ? nullptr : common;
+    followedBelowKnown_ = true;
+    return followedBelow_;
 }
 
 void Transform::HearChanges() {
@@ -83,6 +124,7 @@ void Transform::AddWatcher(TransformWatcher& watcher, const TransformWatcher* fo
     for (std::size_t i = 0; i < watcherCount_; ++i)
         if (Watch& w = WatchAt(i); w.watcher == &watcher) {
             w.follows = follows;
+            AddListeners(0);  // what the ones above know of it is out of date
             return;
         }
     if (watcherCount_ < kInlineWatchers) inlineWatchers_[watcherCount_] = {&watcher, follows};
@@ -204,7 +246,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                        ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
         localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPos) : worldPos;
     }
-    LocalChanged();
+    LocalChanged(nullptr, true);
     gameObject().OnParentChanged();
 }
 

@@ -34,7 +34,10 @@ public:
     float LocalRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) { localRotation_ = degrees; LocalChanged(); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; LocalChanged(); }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        LocalChanged(nullptr, true);
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -85,8 +88,9 @@ public:
     void SetPositionAndRotation(Vector3 world, float worldDegrees, const TransformWatcher* mover = nullptr);
 
     // A watcher is told of every change until it is removed; each is listed once. One that
-    // follows another (a shape carried by a body) is not told of the moves that other one makes;
-    // adding a listed watcher again sets whom it follows.
+    // follows another (a shape carried by a body) is not told of the moves that other one makes,
+    // nor, below it, of moves and turns of the transform the other watches (its pose on the other
+    // stays; a change of scale is told); adding a listed watcher again sets whom it follows.
     void AddWatcher(TransformWatcher& watcher, const TransformWatcher* follows = nullptr);
     void RemoveWatcher(TransformWatcher& watcher);
     // Tells the watchers of this transform only (its object changed in a way they may care for).
@@ -113,15 +117,26 @@ private:
         float sine = 0.0f;
     };
     const WorldPose& World() const;
-    void Changed(const TransformWatcher* mover = nullptr);
+    // A change on its way down the hierarchy.
+    struct Change {
+        const TransformWatcher* mover;  // the watcher that made it; null for game code
+        const Transform* origin;        // where it started; null when it changes the scale
+    };
+    void Changed(const TransformWatcher* mover, bool rescaled);
     // A change above: told only where this transform or one below it listens.
-    void AncestorChanged(const TransformWatcher* mover);
-    void NotifyChildren(const TransformWatcher* mover);
+    void AncestorChanged(const Change& change);
+    void NotifyChildren(const Change& change);
+    // Whether the change reaches a watcher that follows this one.
+    static bool Skips(const Change& change, const TransformWatcher* follows);
+    bool IsWatchedBy(const TransformWatcher* watcher) const;
+    // The one watcher that every listener below this transform follows (the shapes under a body
+    // follow the body), or null when some listener below hears every change.
+    const TransformWatcher* FollowedBelow() const;
     // Adds to the count of listeners of this transform and of every one above it.
     void AddListeners(std::ptrdiff_t delta);
-    void LocalChanged(const TransformWatcher* mover = nullptr) {
+    void LocalChanged(const TransformWatcher* mover = nullptr, bool rescaled = false) {
         ++localVersion_;
-        Changed(mover);
+        Changed(mover, rescaled);
     }
     void DetachFromParent();
     // A child that leaves only empties its slot; the slots close up, in order, when the children
@@ -137,23 +152,29 @@ private:
     // transform itself, the rest in a list.
     static constexpr std::size_t kInlineWatchers = 2;
     Watch& WatchAt(std::size_t i) { return i < kInlineWatchers ? inlineWatchers_[i] : moreWatchers_[i - kInlineWatchers]; }
+    const Watch& WatchAt(std::size_t i) const {
+        return i < kInlineWatchers ? inlineWatchers_[i] : moreWatchers_[i - kInlineWatchers];
+    }
 
-    // What a change or a read of the world pose touches comes first, together.
+    // What a move and a read of the world pose touch comes first, together (about three cache
+    // lines); the hierarchy's lists come after.
     std::uint64_t version_ = 0;  // this transform's own changes; Version adds those above
     mutable std::uint64_t worldVersion_ = ~0ull;  // the Version world_ was composed at
     Transform* parent_ = nullptr;
-    std::size_t watcherCount_ = 0;
-    // Watchers, and transforms that hear their changes, here and below.
-    std::size_t listeners_ = 0;
-    Watch inlineWatchers_[kInlineWatchers];
     mutable WorldPose world_;
-    mutable std::vector<Transform*> children_;  // nulls where a child left, until compacted
-    std::vector<Watch> moreWatchers_;
-    bool hearsChanges_ = false;
     Vector3 localPosition_{};
     float localRotation_ = 0.0f;
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
+    std::uint32_t watcherCount_ = 0;
+    // Watchers, and transforms that hear their changes, here and below.
+    std::uint32_t listeners_ = 0;
+    bool hearsChanges_ = false;
+    mutable bool followedBelowKnown_ = false;
+    mutable const TransformWatcher* followedBelow_ = nullptr;
+    Watch inlineWatchers_[kInlineWatchers];
     std::uint64_t localVersion_ = 0;
+    mutable std::vector<Transform*> children_;  // nulls where a child left, until compacted
+    std::vector<Watch> moreWatchers_;
     mutable std::size_t removedChildren_ = 0;
     mutable std::size_t siblingSlot_ = 0;  // this transform's slot in its parent's children_
 };

@@ -17,8 +17,8 @@ Ball::Ball() = default;
 Ball::~Ball() = default;
 
 Engine::Transform& Ball::Transform() const { return transform(); }
-IBallMovement* Ball::Movement() const { return _ballMovement.get(); }
-IBallCollision* Ball::CollisionPart() const { return _ballCollision.get(); }
+IBallMovement* Ball::Movement() { return _ballMovement ? &*_ballMovement : nullptr; }
+IBallCollision* Ball::CollisionPart() { return _ballCollision ? &*_ballCollision : nullptr; }
 
 bool Ball::IsSpeedUp() const { return _ballMovement && _ballMovement->IsSpeedUp(); }
 
@@ -30,11 +30,11 @@ void Ball::Init() {
     if (_ballMovement) {
         _ballMovement->Restart();
     } else {
-        _ballMovement = std::make_unique<BallMovement>(this, _pointerSettings, _ballSpeedUpGameEvent, _allBricksAreCleared,
-                                                       _returnBallsRequestedByPlayer, _ballRigidBody);
+        _ballMovement.emplace(this, _pointerSettings, _ballSpeedUpGameEvent, _allBricksAreCleared,
+                              _returnBallsRequestedByPlayer, _ballRigidBody);
     }
     if (_ballCollision) *_ballCollision = BallCollision(this, _ballRigidBody);
-    else _ballCollision = std::make_unique<BallCollision>(this, _ballRigidBody);
+    else _ballCollision.emplace(this, _ballRigidBody);
 }
 
 void Ball::Shoot(float shootDirection) {
@@ -53,7 +53,7 @@ bool Ball::IsFirstBall() const {
 
 void Ball::OnEnable() {
     if (_ballSkin) _ballSkin->Resume();
-    else _ballSkin = std::make_unique<BallSkin>(this, _skinRenderer, _shopItemToUse, _mainBallSpriteChanged, _shopSettings);
+    else _ballSkin.emplace(this, _skinRenderer, _shopItemToUse, _mainBallSpriteChanged, _shopSettings);
 }
 
 void Ball::OnDisable() { DisposeParts(); }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/Scripts/Ball/BallCollision.h"
+#include "game/Scripts/Ball/BallMovement.h"
+#include "game/Scripts/Ball/BallSkin.h"
 #include "game/Scripts/Ball/IBall.h"
 #include "game/Scripts/Events/FrameworkTypes.h"
 
@@ -14,9 +17,6 @@ class SpriteRenderer;
 
 namespace Ricolith {
 
-class BallCollision;
-class BallMovement;
-class BallSkin;
 class IBallCollision;
 class IBallMovement;
 class PointerSettings;
@@ -42,8 +42,8 @@ public:
     void RefreshCollider() override {}
     bool IsFirstBall() const override;
 
-    IBallMovement* Movement() const;
-    IBallCollision* CollisionPart() const;
+    IBallMovement* Movement();
+    IBallCollision* CollisionPart();
     // The template a copy of this ball is made from.
     const std::string& TemplatePath() const { return templatePath_; }
 
@@ -80,9 +80,11 @@ private:
     std::size_t flightSlot_ = kNotInFlight;
 
     bool _isMainBall = false;
-    std::unique_ptr<BallMovement> _ballMovement;
-    std::unique_ptr<BallCollision> _ballCollision;
-    std::unique_ptr<BallSkin> _ballSkin;
+    // The parts live in the ball itself: a frame's calls on the ball and its movement read one
+    // block of memory.
+    std::optional<BallMovement> _ballMovement;
+    std::optional<BallCollision> _ballCollision;
+    std::optional<BallSkin> _ballSkin;
 };
 
 }  // namespace Ricolith

@@ -153,10 +153,12 @@ TEST(Transform, WatchersAreToldOfMovesAboveThemForAsLongAsTheyAreAboveThem) {
     auto& leaf = engine.Scene().CreateObject("leaf", &middle.transform());
     auto& sibling = engine.Scene().CreateObject("sibling", &middle.transform());
     for (int i = 0; i < 5; ++i) second.transform().SetLocalPosition({static_cast<float>(i), 0, 0});
-    CountingWatcher watcher, shape;
+    auto& part = engine.Scene().CreateObject("part", &leaf.transform());
+    CountingWatcher watcher, shape, partShape;
     leaf.transform().AddWatcher(watcher);
     leaf.transform().AddWatcher(shape, &watcher);
     leaf.transform().AddWatcher(watcher);  // listed once
+    part.transform().AddWatcher(partShape, &watcher);
 
     struct Step {
         const char* what;
@@ -192,12 +194,34 @@ TEST(Transform, WatchersAreToldOfMovesAboveThemForAsLongAsTheyAreAboveThem) {
         version = leaf.transform().Version();
         // The unwatched one is not told, and still reads where its parent went.
         EXPECT_NEAR(sibling.transform().Position().x, middle.transform().Position().x, 1e-5f) << step.what;
-        // The one that follows the watcher is told of every move but the watcher's own.
-        const int shapeBefore = shape.told;
+        // The ones that follow the watcher are told of every move but the watcher's own; the one
+        // below, whose pose on the watched transform stays, only of a change of scale there.
+        const int shapeBefore = shape.told, partBefore = partShape.told;
         leaf.transform().SetPositionAndRotation({9, 9, 0}, 0, &watcher);
         EXPECT_EQ(shape.told, shapeBefore) << step.what;
+        EXPECT_EQ(partShape.told, partBefore) << step.what;
+        EXPECT_GT(part.transform().Version(), version) << step.what;
+        // (Once the watcher has left the leaf, every change reaches the one below.)
+        const bool watched = step.firstReaches || step.secondReaches;
+        leaf.transform().SetLocalPosition({1, 1, 0});
+        leaf.transform().SetLocalRotation(45);
+        EXPECT_EQ(shape.told, shapeBefore + 2) << step.what;
+        EXPECT_EQ(partShape.told, partBefore + (watched ? 0 : 2)) << step.what;
+        leaf.transform().SetLocalScale({2, 2, 1});
+        leaf.transform().SetLocalScale({1, 1, 1});
+        leaf.transform().SetLocalRotation(0);
+        EXPECT_EQ(partShape.told, partBefore + (watched ? 2 : 5)) << step.what;
         version = leaf.transform().Version();
     }
+    // Once one below hears everything, the watcher's own moves reach it.
+    CountingWatcher listener;
+    part.transform().AddWatcher(listener);
+    leaf.transform().SetPositionAndRotation({2, 2, 0}, 0, &watcher);
+    EXPECT_EQ(listener.told, 1);
+    part.transform().RemoveWatcher(listener);
+    leaf.transform().SetPositionAndRotation({3, 3, 0}, 0, &watcher);
+    EXPECT_EQ(listener.told, 1);
+    EXPECT_NEAR(part.transform().Position().x, 3.0f, 1e-5f);
 }
 
 TEST(Transform, FindsChildrenByPathAndKeepsSiblingOrder) {

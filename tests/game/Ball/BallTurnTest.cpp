@@ -29,7 +29,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-Ricolith::BallMovement* MovementOf(const Ricolith::Ball* ball) {
+Ricolith::BallMovement* MovementOf(Ricolith::Ball* ball) {
     return dynamic_cast<Ricolith::BallMovement*>(ball->Movement());
 }
 
