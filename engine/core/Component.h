@@ -40,6 +40,13 @@ public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const { return *transform_; }
 
+    // Asks for the start of this component (four cache lines) to be brought into the cache, for
+    // a pass over many scattered components.
+    void Prefetch() const {
+        const char* at = reinterpret_cast<const char*>(this);
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 64 * line);
+    }
+
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;

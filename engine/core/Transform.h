@@ -79,6 +79,12 @@ public:
         for (const Transform* t = parent_; t; t = t->parent_) v += t->version_;
         return v;
     }
+    // Asks for the fields a move and a read of the world pose use to be brought into the cache,
+    // for a loop over many scattered transforms.
+    void PrefetchPose() const {
+        __builtin_prefetch(&version_);
+        __builtin_prefetch(&localVersion_);
+    }
     // Counts changes of this transform's own local values and parent only (not moves of a parent).
     std::uint64_t LocalVersion() const { return localVersion_; }
 

@@ -47,10 +47,23 @@ public:
     // The template a copy of this ball is made from.
     const std::string& TemplatePath() const { return templatePath_; }
 
+private:
+    friend class BallsController;
+    static constexpr std::size_t kNotInFlight = static_cast<std::size_t>(-1);
+
+    // What a frame's calls on the ball read comes first, within its first four cache lines (the
+    // movement lives in the ball itself).
+    std::size_t flightSlot_ = kNotInFlight;  // where the balls controller lists it in flight
+    bool _isMainBall = false;
+    std::optional<BallMovement> _ballMovement;
+
+public:
     // Scene data.
-    ShopSettings* _shopSettings = nullptr;
     SkinSettings* _skinSettings = nullptr;
     PointerSettings* _pointerSettings = nullptr;
+    Engine::Rigidbody2D* _ballRigidBody = nullptr;
+    Engine::Collider2D* _collider = nullptr;
+    ShopSettings* _shopSettings = nullptr;
     GameEvent* _allBricksAreCleared = nullptr;
     GameEvent* _mainBallSpriteChanged = nullptr;
     GameEvent* _firstBallReturnedToPointer = nullptr;
@@ -58,8 +71,6 @@ public:
     ShopItemVariable* _shopItemToUse = nullptr;
     FloatGameEvent* _ballSpeedUpGameEvent = nullptr;
     Engine::SpriteRenderer* _skinRenderer = nullptr;
-    Engine::Rigidbody2D* _ballRigidBody = nullptr;
-    Engine::Collider2D* _collider = nullptr;
     std::string templatePath_;
 
 protected:
@@ -71,18 +82,8 @@ protected:
     void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
 
 private:
-    friend class BallsController;
-    static constexpr std::size_t kNotInFlight = static_cast<std::size_t>(-1);
-
     void DisposeParts();
 
-    // Where the balls controller lists this ball in flight.
-    std::size_t flightSlot_ = kNotInFlight;
-
-    bool _isMainBall = false;
-    // The parts live in the ball itself: a frame's calls on the ball and its movement read one
-    // block of memory.
-    std::optional<BallMovement> _ballMovement;
     std::optional<BallCollision> _ballCollision;
     std::optional<BallSkin> _ballSkin;
 };
