@@ -12,8 +12,19 @@ namespace Engine {
 class GameObject;
 class Transform;
 class Runtime;
+class Scene;
 struct Collision2D;
 class Collider2D;
+
+namespace detail {
+// One address for each component type: a component added by its type is known by it, so that
+// looking for a final type compares addresses instead of searching the class hierarchy.
+template <class T>
+const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+}
+}  // namespace detail
 
 // A behaviour attached to a game object. The engine calls the public Run* entry points; they
 // call the protected hooks, which do nothing here, so an override never calls its base. The frame
@@ -121,6 +132,7 @@ protected:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class Scene;
 
     static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
     // Hooks found not overridden (the base ran).
@@ -138,6 +150,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;          // the object's, kept to spare a lookup on every read
+    const void* exactType_ = nullptr;         // the TypeKey of its own type; null when not known
     std::size_t runtimeIndex_ = kUnlisted;    // position in the runtime's component list
     std::size_t behaviourIndex_ = kUnlisted;  // position in the runtime's frame list
     std::uint64_t registration_ = 0;          // rises in the order components were registered

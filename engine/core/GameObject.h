@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -44,6 +45,7 @@ public:
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        owned->exactType_ = detail::TypeKey<T>();
         T& ref = *owned;
         Attach(std::move(owned));
         return ref;
@@ -54,14 +56,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (T* t = As<T>(*c)) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (T* t = As<T>(*c)) out.push_back(t);
         return out;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -85,6 +87,14 @@ private:
     GameObject(Engine::Scene& scene, std::string name, std::unique_ptr<Transform> transform);
 
     void Attach(std::unique_ptr<Component> component);
+    // The component as a T, or null. A final type, known by its key, needs no hierarchy search.
+    template <class T>
+    static T* As(Component& c) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            if (c.exactType_) return c.exactType_ == detail::TypeKey<T>() ? static_cast<T*>(&c) : nullptr;
+        }
+        return dynamic_cast<T*>(&c);
+    }
     void RefreshActiveInHierarchy();
     void ActivateComponents();
     void DeactivateComponents();

@@ -16,7 +16,9 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
-    return Create(std::move(name), std::make_unique<Transform>(), parent);
+    auto transform = std::make_unique<Transform>();
+    transform->exactType_ = detail::TypeKey<Transform>();
+    return Create(std::move(name), std::move(transform), parent);
 }
 
 GameObject& Scene::Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+
 namespace Engine {
 
 class GameObject;
@@ -26,7 +28,9 @@ public:
     // The same with a transform of a derived kind (a UI rect, say) in place of the plain one.
     template <class TransformT>
     GameObject& CreateObjectWith(std::string name, Transform* parent = nullptr) {
-        return Create(std::move(name), std::make_unique<TransformT>(), parent);
+        auto transform = std::make_unique<TransformT>();
+        transform->exactType_ = detail::TypeKey<TransformT>();
+        return Create(std::move(name), std::move(transform), parent);
     }
 
     std::vector<GameObject*> RootObjects() const;

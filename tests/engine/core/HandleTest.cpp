@@ -136,6 +136,33 @@ TEST(Transform, PlacingAChildAtAWorldPointHoldsAfterItsParentMovesOrTurns) {
     }
 }
 
+class Base : public Engine::Component {};
+class Derived final : public Base {};
+class Other final : public Engine::Component {};
+class Unused final : public Engine::Component {};
+
+TEST(GameObject, FindsComponentsByExactAndBaseTypeInTheOrderTheyWereAdded) {
+    Testing::EngineHarness engine;
+    auto& o = engine.Scene().CreateObject("o");
+    auto& base = o.AddComponent<Base>();
+    auto& first = o.AddComponent<Derived>();
+    auto& other = o.AddComponent<Other>();
+    auto& second = o.AddComponent<Derived>();
+    EXPECT_EQ(o.GetComponent<Derived>(), &first);
+    EXPECT_EQ(o.GetComponent<Base>(), &base);
+    EXPECT_EQ(o.GetComponent<Other>(), &other);
+    EXPECT_EQ(o.GetComponent<Unused>(), nullptr);
+    EXPECT_EQ(o.GetComponents<Derived>(), (std::vector<Derived*>{&first, &second}));
+    EXPECT_EQ(o.GetComponents<Base>(), (std::vector<Base*>{&base, &first, &second}));
+    EXPECT_EQ(o.GetComponent<Engine::Component>(), &o.transform());
+    EXPECT_EQ(o.GetComponent<Engine::Transform>(), &o.transform());
+    // Through a component, and after one of them has gone.
+    EXPECT_EQ(other.GetComponent<Derived>(), &first);
+    Engine::Destroy(&first);
+    EXPECT_EQ(o.GetComponent<Derived>(), &second);
+    EXPECT_EQ(o.GetComponent<Base>(), &base);
+}
+
 // Counts the notices it gets.
 struct CountingWatcher : Engine::TransformWatcher {
     int told = 0;
