@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/TypeKey.h"
 #include "engine/routines/Routine.h"
 
 namespace Engine {
@@ -15,16 +16,6 @@ class Runtime;
 class Scene;
 struct Collision2D;
 class Collider2D;
-
-namespace detail {
-// One address for each component type: a component added by its type is known by it, so that
-// looking for a final type compares addresses instead of searching the class hierarchy.
-template <class T>
-const void* TypeKey() {
-    static const char key = 0;
-    return &key;
-}
-}  // namespace detail
 
 // A behaviour attached to a game object. The engine calls the public Run* entry points; they
 // call the protected hooks, which do nothing here, so an override never calls its base. The frame

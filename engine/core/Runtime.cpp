@@ -81,7 +81,10 @@ Runtime::~Runtime() {
     components_.clear();
     behaviours_.clear();
     unstarted_.clear();
+    // A system's teardown may look others up: nothing found before it, or during it, is kept.
+    systemLookups_.clear();
     systems_.clear();
+    systemLookups_.clear();
     if (options_.openLogFile) Log::CloseFile();
     Time::Bind(nullptr);
     current = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/RuntimeSystem.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TypeKey.h"
 #include "engine/routines/RoutineRunner.h"
 #include "engine/time/Clocks.h"
 #include "engine/time/Time.h"
@@ -78,13 +79,20 @@ public:
     T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
         systems_.push_back(std::move(system));
+        systemLookups_.clear();
         return ref;
     }
+    // Looked for once for each type, then remembered until a system is added.
     template <class T>
     T* GetSystem() const {
+        const void* key = detail::TypeKey<T>();
+        for (const SystemLookup& l : systemLookups_)
+            if (l.type == key) return static_cast<T*>(l.system);
+        T* found = nullptr;
         for (const auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        systemLookups_.push_back({key, found});
+        return found;
     }
     // The system of type T. A runtime without it (the standard systems were not installed) is a
     // programming error: the process stops with a message naming T, in every build.
@@ -191,6 +199,11 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<std::unique_ptr<RuntimeSystem>> systems_;
+    struct SystemLookup {
+        const void* type;  // the TypeKey looked for
+        void* system;      // what was found, as that type; null when none
+    };
+    mutable std::vector<SystemLookup> systemLookups_;
     std::vector<Component*> components_;
     std::vector<FrameEntry> behaviours_;        // the components that get frame calls
     std::vector<Handle<Component>> unstarted_;  // waiting for their Start

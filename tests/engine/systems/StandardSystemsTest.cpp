@@ -63,6 +63,8 @@ TEST(StandardSystems, AreOnlyFoundNeverCreatedOnFirstUse) {
     EXPECT_EQ(&Engine::InputSystem::Current(), engine.Runtime().GetSystem<Engine::InputSystem>());
     EXPECT_EQ(&Engine::Physics2DSystem::Current(), engine.Runtime().GetSystem<Engine::Physics2DSystem>());
     EXPECT_EQ(Engine::TweenManager::Current(), engine.Runtime().GetSystem<Engine::TweenManager>());
+    // Looked up by a base type: the first system added.
+    EXPECT_EQ(engine.Runtime().GetSystem<Engine::RuntimeSystem>(), engine.Runtime().Systems().front().get());
 }
 
 TEST(StandardSystemsDeathTest, ASystemThatMustBeThereStopsTheProgramNamingIt) {
