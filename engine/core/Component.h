@@ -123,6 +123,7 @@ protected:
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class RoutineRunner;
     friend class Scene;
 
     static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
@@ -151,6 +152,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;
     bool destroying_ = false;
+    bool ownsRoutines_ = false;  // has started a routine once: only then is there any to stop
     std::uint8_t emptyHooks_ = 0;
 };
 

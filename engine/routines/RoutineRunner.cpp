@@ -49,7 +49,10 @@ RoutineHandle RoutineRunner::Start(Component* owner, Routine routine) {
     entry->owner = owner;
     entry->hasOwner = owner != nullptr;
     entry->ownerAddress = owner;
-    if (owner) ++ownedCounts_[owner];
+    if (owner) {
+        ++ownedCounts_[owner];
+        owner->ownsRoutines_ = true;
+    }
     entry->routine = std::move(routine);
     entry->routine.Handle().promise().state = &entry->state;
     entry->state.leaf = entry->routine.Handle();
