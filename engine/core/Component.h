@@ -152,7 +152,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;
     bool destroying_ = false;
-    bool ownsRoutines_ = false;  // has started a routine once: only then is there any to stop
+    bool ownsRoutines_ = false;  // has started a routine once: only then may there be any to stop
     std::uint8_t emptyHooks_ = 0;
 };
 

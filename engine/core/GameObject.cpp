@@ -90,7 +90,7 @@ void GameObject::DeactivateComponents() {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         c.RunOnDisable();
-        if (c.ownsRoutines_) routines.StopAllOf(&c);
+        routines.StopAllOf(&c);
     }
 }
 

@@ -284,7 +284,7 @@ void Runtime::DestroyNow(Component& c) {
     c.destroying_ = true;
     c.RunOnDisable();
     c.RunOnDestroy();
-    if (c.ownsRoutines_) routines_.StopAllOf(&c);
+    routines_.StopAllOf(&c);
     Unlist(c);
     auto& list = c.gameObject_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
@@ -348,7 +348,7 @@ void Runtime::DestroyNow(GameObject& object) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* o = *it;
         for (auto& c : o->components_) {
-            if (c->ownsRoutines_) routines_.StopAllOf(c.get());
+            routines_.StopAllOf(c.get());
             Unlist(*c);
         }
         auto owned = o->scene_->Release(*o);
@@ -364,7 +364,7 @@ void Runtime::RetireNow(GameObject& object, ObjectPool& pool) {
     RunDestroyHooks(order);
     for (GameObject* o : order) {
         for (auto& c : o->components_) {
-            if (c->ownsRoutines_) routines_.StopAllOf(c.get());
+            routines_.StopAllOf(c.get());
             Unlist(*c);
             c->awoken_ = c->started_ = c->enableNotified_ = c->destroying_ = false;
             c->Renew();

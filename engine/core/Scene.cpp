@@ -16,9 +16,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
-    auto transform = std::make_unique<Transform>();
-    transform->exactType_ = detail::TypeKey<Transform>();
-    return Create(std::move(name), std::move(transform), parent);
+    return CreateObjectWith<Transform>(std::move(name), parent);
 }
 
 GameObject& Scene::Create(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {

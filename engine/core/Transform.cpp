@@ -52,19 +52,24 @@ const Transform::WorldPose& Transform::World() const {
 
 void Transform::Changed(const TransformWatcher* mover, bool rescaled) {
     ++version_;
-    NotifyWatchers(mover);
+    TellWatchers({mover, nullptr});
     NotifyChildren({mover, rescaled ? nullptr : this});
     if (hearsChanges_) OnTransformChanged();
 }
 
 void Transform::AncestorChanged(const Change& change) {
+    TellWatchers(change);
+    NotifyChildren(change);
+    if (hearsChanges_) OnTransformChanged();
+}
+
+void Transform::TellWatchers(const Change& change) {
+    // A watcher may stop watching when told.
     const std::size_t n = watcherCount_;
     for (std::size_t i = 0; i < n && i < watcherCount_; ++i) {
         const Watch& w = WatchAt(i);
         if (!Skips(change, w.follows)) w.watcher->OnWatchedTransformChanged();
     }
-    NotifyChildren(change);
-    if (hearsChanges_) OnTransformChanged();
 }
 
 bool Transform::Skips(const Change& change, const TransformWatcher* follows) {
@@ -79,7 +84,7 @@ bool Transform::IsWatchedBy(const TransformWatcher* watcher) const {
 }
 
 void Transform::NotifyChildren(const Change& change) {
-    if (listeners_ == watcherCount_ + (hearsChanges_ ? 1 : 0)) return;  // nobody below listens
+    if (!ListenedBelow()) return;
     // Only the shapes of the body making or taking the move below: their poses on it stay.
     if (Skips(change, FollowedBelow())) return;
     for (std::size_t i = 0; i < children_.size(); ++i)
@@ -107,7 +112,7 @@ const TransformWatcher* Transform::FollowedBelow() const {
         if (!c || c->listeners_ == 0) continue;
         if (c->hearsChanges_) mixed = true;
         for (std::size_t k = 0; k < c->watcherCount_ && !mixed; ++k) join(c->WatchAt(k).follows);
-        if (!mixed && c->listeners_ > c->watcherCount_ + (c->hearsChanges_ ? 1 : 0)) join(c->FollowedBelow());
+        if (!mixed && c->ListenedBelow()) join(c->FollowedBelow());
     }
     followedBelow_ = mixed ? nullptr : common;
     followedBelowKnown_ = true;

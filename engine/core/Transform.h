@@ -100,13 +100,7 @@ public:
     void AddWatcher(TransformWatcher& watcher, const TransformWatcher* follows = nullptr);
     void RemoveWatcher(TransformWatcher& watcher);
     // Tells the watchers of this transform only (its object changed in a way they may care for).
-    void NotifyWatchers(const TransformWatcher* mover = nullptr) {
-        const std::size_t n = watcherCount_;
-        for (std::size_t i = 0; i < n && i < watcherCount_; ++i) {
-            const Watch& w = WatchAt(i);
-            if (!mover || w.follows != mover) w.watcher->OnWatchedTransformChanged();
-        }
-    }
+    void NotifyWatchers(const TransformWatcher* mover = nullptr) { TellWatchers({mover, nullptr}); }
 
 protected:
     // Called on every change of this transform or of one above it, once the transform has asked
@@ -131,6 +125,9 @@ private:
     void Changed(const TransformWatcher* mover, bool rescaled);
     // A change above: told only where this transform or one below it listens.
     void AncestorChanged(const Change& change);
+    void TellWatchers(const Change& change);
+    // Whether a watcher, or a transform that hears its changes, sits below this one.
+    bool ListenedBelow() const { return listeners_ > watcherCount_ + (hearsChanges_ ? 1u : 0u); }
     void NotifyChildren(const Change& change);
     // Whether the change reaches a watcher that follows this one.
     static bool Skips(const Change& change, const TransformWatcher* follows);

@@ -75,38 +75,30 @@ void Physics2DSystem::Unlist(std::vector<T*>& list, T& item) {
     }
 }
 
-void Physics2DSystem::Register(Rigidbody2D& body) {
-    if (body.physicsSlot_ != Rigidbody2D::kUnlisted) return;
-    List<Rigidbody2D, &Rigidbody2D::physicsSlot_>(bodies_, body);
-    body.transform().AddWatcher(body, &body);
+template <class T>
+void Physics2DSystem::Enlist(std::vector<T*>& all, T& item, const TransformWatcher* follows) {
+    if (item.physicsSlot_ != T::kUnlisted) return;
+    List<T, &T::physicsSlot_>(all, item);
+    item.transform().AddWatcher(item, follows);
 }
-void Physics2DSystem::Unregister(Rigidbody2D& body) {
-    if (body.physicsSlot_ == Rigidbody2D::kUnlisted) return;
-    Unlist<Rigidbody2D, &Rigidbody2D::physicsSlot_>(bodies_, body);
-    Unlist<Rigidbody2D, &Rigidbody2D::movedSlot_>(movedBodies_, body);
-    body.transform().RemoveWatcher(body);
+template <class T>
+void Physics2DSystem::Delist(std::vector<T*>& all, std::vector<T*>& moved, T& item) {
+    if (item.physicsSlot_ == T::kUnlisted) return;
+    Unlist<T, &T::physicsSlot_>(all, item);
+    Unlist<T, &T::movedSlot_>(moved, item);
+    item.transform().RemoveWatcher(item);
 }
-void Physics2DSystem::Register(Collider2D& collider) {
-    if (collider.physicsSlot_ != Collider2D::kUnlisted) return;
-    List<Collider2D, &Collider2D::physicsSlot_>(colliders_, collider);
-    collider.transform().AddWatcher(collider);
-}
-void Physics2DSystem::Unregister(Collider2D& collider) {
-    if (collider.physicsSlot_ == Collider2D::kUnlisted) return;
-    Unlist<Collider2D, &Collider2D::physicsSlot_>(colliders_, collider);
-    Unlist<Collider2D, &Collider2D::movedSlot_>(movedColliders_, collider);
-    collider.transform().RemoveWatcher(collider);
+template <class T>
+void Physics2DSystem::ListMoved(std::vector<T*>& moved, T& item) {
+    if (item.physicsSlot_ != T::kUnlisted) List<T, &T::movedSlot_>(moved, item);
 }
 
-void Physics2DSystem::Moved(Rigidbody2D& body) {
-    if (body.physicsSlot_ == Rigidbody2D::kUnlisted) return;
-    List<Rigidbody2D, &Rigidbody2D::movedSlot_>(movedBodies_, body);
-}
-
-void Physics2DSystem::Moved(Collider2D& collider) {
-    if (collider.physicsSlot_ == Collider2D::kUnlisted) return;
-    List<Collider2D, &Collider2D::movedSlot_>(movedColliders_, collider);
-}
+void Physics2DSystem::Register(Rigidbody2D& body) { Enlist(bodies_, body, &body); }
+void Physics2DSystem::Unregister(Rigidbody2D& body) { Delist(bodies_, movedBodies_, body); }
+void Physics2DSystem::Register(Collider2D& collider) { Enlist(colliders_, collider, nullptr); }
+void Physics2DSystem::Unregister(Collider2D& collider) { Delist(colliders_, movedColliders_, collider); }
+void Physics2DSystem::Moved(Rigidbody2D& body) { ListMoved(movedBodies_, body); }
+void Physics2DSystem::Moved(Collider2D& collider) { ListMoved(movedColliders_, collider); }
 
 void Physics2DSystem::SyncTransforms() {
     // Bodies first: a collider's pose is taken relative to its body's.

@@ -11,6 +11,7 @@ namespace Engine {
 
 class Collider2D;
 class Rigidbody2D;
+class TransformWatcher;
 
 // Drives the physics world from the frame: at each fixed step it takes moves made by code from
 // the transforms, steps the world and writes moving bodies back; after FixedUpdate it delivers the
@@ -48,6 +49,13 @@ private:
     static void List(std::vector<T*>& list, T& item);
     template <class T, std::size_t T::*Slot>
     static void Unlist(std::vector<T*>& list, T& item);
+    // Into the list of all, watching its transform; out of both lists; into the moved ones.
+    template <class T>
+    static void Enlist(std::vector<T*>& all, T& item, const TransformWatcher* follows);
+    template <class T>
+    static void Delist(std::vector<T*>& all, std::vector<T*>& moved, T& item);
+    template <class T>
+    static void ListMoved(std::vector<T*>& moved, T& item);
 
     PhysicsWorld2D world_;
     std::vector<Rigidbody2D*> bodies_;

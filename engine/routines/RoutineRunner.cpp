@@ -73,8 +73,8 @@ void RoutineRunner::Stop(RoutineHandle handle) {
 }
 
 void RoutineRunner::StopAllOf(const Component* owner) {
-    if (!owner) return;
-    // Most components own no routine; they are told apart without a walk.
+    // Most components never start a routine; the others are told apart without a walk.
+    if (!owner || !owner->ownsRoutines_) return;
     if (auto it = ownedCounts_.find(owner); it == ownedCounts_.end() || it->second == 0) return;
     bool any = false;
     for (auto& e : entries_)

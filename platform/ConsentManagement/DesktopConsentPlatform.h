@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/MainThreadDelivery.h"
 #include "engine/core/Object.h"
 #include "platform/ConsentManagement/ConsentStore.h"
-#include "engine/core/MainThreadDelivery.h"
 #include "platform/ConsentManagement/FirstLayerBanner.h"
 #include "platform/ConsentManagement/IConsentPlatform.h"
 #include "platform/ConsentManagement/Ruleset.h"

@@ -33,6 +33,11 @@ Ricolith::BallMovement* MovementOf(Ricolith::Ball* ball) {
     return dynamic_cast<Ricolith::BallMovement*>(ball->Movement());
 }
 
+// A copy of the launcher's display ball, as the launcher spawns one.
+Ricolith::Ball* Spawn(Ricolith::BallsController& controller) {
+    return dynamic_cast<Ricolith::Ball*>(controller.SpawnNewBall(Ricolith::ShootHandler::instance->_mainBall));
+}
+
 }  // namespace
 
 TEST(BallsController, TurnRunsFromPressToTheReturnOfTheLastBall) {
@@ -161,9 +166,8 @@ TEST(BallsController, BallsTakenOutInAnyOrderLeaveTheOthersInSpawnOrder) {
     GameHarness game;
     game.WaitUntilPlayable();
     Ricolith::BallsController& controller = game.Balls();
-    Ricolith::IBall* display = Ricolith::ShootHandler::instance->_mainBall;
     std::vector<Ricolith::Ball*> spawned;
-    for (int i = 0; i < 8; ++i) spawned.push_back(dynamic_cast<Ricolith::Ball*>(controller.SpawnNewBall(display)));
+    for (int i = 0; i < 8; ++i) spawned.push_back(Spawn(controller));
     ASSERT_EQ(controller.ActiveBallCount(), 8);
     EXPECT_EQ(controller.FirstBall(), spawned[0]);
 
@@ -173,7 +177,7 @@ TEST(BallsController, BallsTakenOutInAnyOrderLeaveTheOthersInSpawnOrder) {
     EXPECT_EQ(controller.ActiveBallCount(), 3);
     EXPECT_EQ(controller.FirstBall(), nullptr) << "the first ball came down";
 
-    auto* late = dynamic_cast<Ricolith::Ball*>(controller.SpawnNewBall(display));
+    auto* late = Spawn(controller);
     controller.KillBall(spawned[3]);
     EXPECT_EQ(controller.ActiveBalls(), (std::vector<Ricolith::Ball*>{spawned[1], spawned[4], late}));
 
@@ -182,7 +186,7 @@ TEST(BallsController, BallsTakenOutInAnyOrderLeaveTheOthersInSpawnOrder) {
     EXPECT_FALSE(controller.HasActiveBalls());
     EXPECT_EQ(controller.ActiveBallCount(), 0);
     EXPECT_TRUE(controller.ActiveBalls().empty());
-    auto* next = dynamic_cast<Ricolith::Ball*>(controller.SpawnNewBall(display));
+    auto* next = Spawn(controller);
     EXPECT_EQ(controller.FirstBall(), next) << "a new volley's first ball";
     controller.ClearBalls();
 }
@@ -191,10 +195,9 @@ TEST(BallsController, ABallPutAwayComesBackAsANewBallAtTheEndOfTheLine) {
     GameHarness game;
     game.WaitUntilPlayable();
     Ricolith::BallsController& controller = game.Balls();
-    Ricolith::IBall* display = Ricolith::ShootHandler::instance->_mainBall;
     std::vector<Ricolith::Ball*> spawned;
     for (int i = 0; i < 3; ++i) {
-        spawned.push_back(dynamic_cast<Ricolith::Ball*>(controller.SpawnNewBall(display)));
+        spawned.push_back(Spawn(controller));
         spawned.back()->Init();
         spawned.back()->Shoot(10.0f * static_cast<float>(i));
     }
@@ -205,7 +208,7 @@ TEST(BallsController, ABallPutAwayComesBackAsANewBallAtTheEndOfTheLine) {
     // Killed between frames: at once.
     EXPECT_EQ(controller.FirstBall(), nullptr);
 
-    auto* again = dynamic_cast<Ricolith::Ball*>(controller.SpawnNewBall(display));
+    auto* again = Spawn(controller);
     ASSERT_EQ(again, spawned[0]) << "the ball put away is used again";
     EXPECT_EQ(Engine::Runtime::Current().ActiveScene().ObjectCount(), objects) << "nothing new was built";
     EXPECT_NE(again->InstanceId(), firstId) << "it counts as a new ball";
@@ -233,7 +236,7 @@ TEST(BallsController, ABallPutAwayComesBackAsANewBallAtTheEndOfTheLine) {
     controller.ClearBalls();
     EXPECT_FALSE(controller.HasActiveBalls());
     for (int i = 0; i < 3; ++i) {
-        auto* b = dynamic_cast<Ricolith::Ball*>(controller.SpawnNewBall(display));
+        auto* b = Spawn(controller);
         b->Init();
         EXPECT_FALSE(MovementOf(b)->ShouldReturnToPointer());
     }
