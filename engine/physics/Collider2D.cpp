@@ -37,7 +37,9 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const { return attached_; }
 ColliderDef2D Collider2D::Def(PhysicsWorld2D& world, BodyId body, Vector2& scale) const {
     ColliderDef2D def;
     scale = AbsScale(transform());
-    // Pose relative to the body: the collider may sit on a child object.
+    // Pose relative to the body: the collider may sit on a child object. A body out of the
+    // simulation may lag its transform in the world.
+    if (attached_) attached_->SyncPose(world);
     const Vector2 bodyPos = world.GetPosition(body);
     const float bodyRot = world.GetRotation(body);
     const Vector2 worldOffset = transform().TransformPoint({offset_.x, offset_.y, 0}).XY();

@@ -118,13 +118,16 @@ void Physics2DSystem::PhysicsStep(float dt) {
     // Moves made by game code since the last step reach the world first.
     SyncTransforms();
     world_.Step(dt);
-    // The bodies and their transforms lie scattered in memory: each is fetched some bodies
-    // ahead, so that the write-back does not wait on memory body by body.
+    // The bodies, their transforms and their places in the world lie scattered in memory: each is
+    // fetched some bodies ahead, so that the write-back does not wait on memory body by body.
     constexpr std::size_t kAhead = 8;
     const std::size_t n = bodies_.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + 2 * kAhead < n) __builtin_prefetch(bodies_[i + 2 * kAhead]);
-        if (i + kAhead < n) bodies_[i + kAhead]->transform().PrefetchPose();
+        if (i + kAhead < n) {
+            bodies_[i + kAhead]->transform().PrefetchPose();
+            if (bodies_[i + kAhead]->InSimulation()) world_.PrefetchBody(bodies_[i + kAhead]->Id());
+        }
         bodies_[i]->SyncToTransform(world_);
     }
 }

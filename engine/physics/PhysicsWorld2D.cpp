@@ -222,6 +222,32 @@ void PhysicsWorld2D::SetRotation(BodyId id, float degrees) {
     PosePlaced(*b);
 }
 
+void PhysicsWorld2D::SetPose(BodyId id, Vector2 position, float degrees) {
+    Body* b = FindBody(id);
+    if (!b) return;
+    if (Finite(position)) {
+        b->position = position;
+    } else {
+        Log::Warning("PhysicsWorld2D: ignored a non-finite position");
+    }
+    if (!Finite(degrees)) {
+        Log::Warning("PhysicsWorld2D: ignored a non-finite rotation");
+    } else if (degrees != b->rotation) {
+        b->rotation = degrees;
+        CosSinDegrees(degrees, b->cosine, b->sine);
+    }
+    PosePlaced(*b);
+}
+
+bool PhysicsWorld2D::GetSimulatedMotion(BodyId id, Vector2& position, float& degrees, Vector2& velocity) const {
+    const Body* b = FindBody(id);
+    if (!b || !b->simulated) return false;
+    position = b->position;
+    degrees = b->rotation;
+    velocity = b->velocity;
+    return true;
+}
+
 Vector2 PhysicsWorld2D::GetVelocity(BodyId id) const {
     const Body* b = FindBody(id);
     return b ? b->velocity : Vector2{};

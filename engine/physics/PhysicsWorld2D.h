@@ -74,6 +74,15 @@ public:
     void SetPosition(BodyId body, Vector2 position);
     float GetRotation(BodyId body) const;
     void SetRotation(BodyId body, float degrees);
+    // Both at once, as SetPosition and SetRotation do one by one.
+    void SetPose(BodyId body, Vector2 position, float degrees);
+    // Where a body in the simulation stands and how it moves; false, leaving the outputs as they
+    // are, for an invalid body or one out of the simulation.
+    bool GetSimulatedMotion(BodyId body, Vector2& position, float& degrees, Vector2& velocity) const;
+    // A hint that the body will be read or written soon.
+    void PrefetchBody(BodyId body) const {
+        if (body.index < bodies_.size()) __builtin_prefetch(&bodies_[body.index]);
+    }
     Vector2 GetVelocity(BodyId body) const;
     // Ignored for static bodies.
     void SetVelocity(BodyId body, Vector2 velocity);

@@ -1,5 +1,8 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -19,6 +22,11 @@ BodyType2D ToWorld(RigidbodyType2D t) {
 PhysicsWorld2D* World() {
     auto* system = Physics2DSystem::TryCurrent();
     return system ? &system->World() : nullptr;
+}
+// Exactly the same value, down to the sign of a zero.
+bool SameBits(Vector2 a, Vector2 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
 }
 }  // namespace
 
@@ -42,6 +50,7 @@ void Rigidbody2D::Awake() {
     def.simulated = false;  // until enabled
     def.userData = this;
     body_ = system.World().CreateBody(def);
+    velocity_ = system.World().GetVelocity(body_);
     syncedVersion_ = transform().Version();
     system.Register(*this);
     for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>(true)) c->Reattach();
@@ -68,24 +77,32 @@ void Rigidbody2D::OnDestroy() {
     if (!gameObject().IsDestroying())
         for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>(true)) c->Reattach();
     system->World().DestroyBody(dying);
+    velocity_ = {};
 }
 
 void Rigidbody2D::ApplySimulated() {
-    if (auto* w = World()) w->SetSimulated(body_, simulated_ && active_);
+    auto* w = World();
+    if (!w) return;
+    // Back in the simulation, the body first takes the place its transform moved to meanwhile.
+    if (InSimulation()) SyncPose(*w);
+    w->SetSimulated(body_, InSimulation());
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     type_ = type;
-    if (auto* w = World()) w->SetBodyType(body_, ToWorld(type));
+    if (auto* w = World()) {
+        w->SetBodyType(body_, ToWorld(type));
+        velocity_ = w->GetVelocity(body_);
+    }
 }
 
-Vector2 Rigidbody2D::Velocity() const {
-    auto* w = World();
-    return w ? w->GetVelocity(body_) : Vector2{};
-}
+Vector2 Rigidbody2D::Velocity() const { return World() ? velocity_ : Vector2{}; }
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
-    if (auto* w = World()) w->SetVelocity(body_, velocity);
+    auto* w = World();
+    if (!w || SameBits(velocity, velocity_)) return;
+    w->SetVelocity(body_, velocity);
+    velocity_ = w->GetVelocity(body_);
 }
 
 float Rigidbody2D::AngularVelocity() const {
@@ -112,6 +129,7 @@ void Rigidbody2D::SetGravityScale(float scale) {
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {
+    if (simulated == simulated_) return;
     simulated_ = simulated;
     ApplySimulated();
 }
@@ -122,7 +140,8 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (mode == ForceMode2D::Force) {
         w->AddForce(body_, force);
     } else if (type_ == RigidbodyType2D::Dynamic) {
-        w->SetVelocity(body_, w->GetVelocity(body_) + force / mass_);
+        w->SetVelocity(body_, velocity_ + force / mass_);
+        velocity_ = w->GetVelocity(body_);
     }
 }
 
@@ -132,20 +151,27 @@ void Rigidbody2D::AddTorque(float torque) {
 
 Vector2 Rigidbody2D::Position() const {
     auto* w = World();
-    return w ? w->GetPosition(body_) : transform().Position().XY();
+    if (!w) return transform().Position().XY();
+    if (!InSimulation()) SyncPose(*w);
+    return w->GetPosition(body_);
 }
 
 float Rigidbody2D::Rotation() const {
     auto* w = World();
-    return w ? w->GetRotation(body_) : transform().Rotation();
+    if (!w) return transform().Rotation();
+    if (!InSimulation()) SyncPose(*w);
+    return w->GetRotation(body_);
 }
 
 void Rigidbody2D::SyncFromTransform(PhysicsWorld2D& world) {
+    if (InSimulation()) SyncPose(world);
+}
+
+void Rigidbody2D::SyncPose(PhysicsWorld2D& world) const {
     const std::uint64_t v = transform().Version();
     if (v == syncedVersion_) return;
     syncedVersion_ = v;
-    world.SetPosition(body_, transform().Position());
-    world.SetRotation(body_, transform().Rotation());
+    world.SetPose(body_, transform().Position(), transform().Rotation());
 }
 
 void Rigidbody2D::OnWatchedTransformChanged() {
@@ -153,9 +179,12 @@ void Rigidbody2D::OnWatchedTransformChanged() {
 }
 
 void Rigidbody2D::SyncToTransform(PhysicsWorld2D& world) {
-    if (type_ == RigidbodyType2D::Static || !world.IsSimulated(body_)) return;
-    const Vector2 p = world.GetPosition(body_);
-    const float r = world.GetRotation(body_);
+    // Out of the simulation, the world has not moved it.
+    if (type_ == RigidbodyType2D::Static || !InSimulation()) return;
+    Vector2 p, v;
+    float r = 0.0f;
+    if (!world.GetSimulatedMotion(body_, p, r, v)) return;
+    velocity_ = v;
     Transform& t = transform();
     const Vector3 current = t.Position();
     if (current.x == p.x && current.y == p.y && t.Rotation() == r) return;

@@ -41,12 +41,18 @@ public:
     void SetSimulated(bool simulated);
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque);
+    // Where the world has the body: for a body in the simulation, as of the last step (or the
+    // last move by code reaching it); one out of the simulation stands where its transform is.
     Vector2 Position() const;
     float Rotation() const;
 
     // Engine use.
     BodyId Id() const { return body_; }
+    // Moves made by code reach the world at the next step. The world does not see a body out of
+    // the simulation, so its moves wait until it returns or its place is asked for.
     void SyncFromTransform(PhysicsWorld2D& world);
+    // Brings the body's place in the world up to its transform now, when it lags.
+    void SyncPose(PhysicsWorld2D& world) const;
     void SyncToTransform(PhysicsWorld2D& world);
     void OnWatchedTransformChanged() override;
 
@@ -58,6 +64,7 @@ protected:
 
 private:
     void ApplySimulated();
+    bool InSimulation() const { return simulated_ && active_; }
 
     BodyId body_;
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
@@ -65,7 +72,12 @@ private:
     float gravityScale_ = 1.0f;
     bool simulated_ = true;
     bool active_ = false;
-    std::uint64_t syncedVersion_ = ~0ull;
+    // The transform's version the world's pose of the body was taken from.
+    mutable std::uint64_t syncedVersion_ = ~0ull;
+    // The world's velocity of the body, kept here so that game code reading and setting it each
+    // frame need not reach into the world: every change the world makes is copied back here (in a
+    // step's write-back, or at once after a call).
+    Vector2 velocity_;
 
     friend class Physics2DSystem;
     // Where the physics system lists this component, and among the moved ones; kUnlisted while

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -205,6 +208,112 @@ TEST_F(PhysicsComponentsTest, ChangesMadeByCodeBetweenStepsReachTheWorld) {
         EXPECT_NEAR(box.Size().x, c.width, 1e-4f);
         Destroy(&ball);
         Destroy(&root);
+    }
+}
+
+// Game code reads a body's velocity through its component every frame: whatever changed it, the
+// world's step or a call, the component must give the world's value to the bit.
+TEST_F(PhysicsComponentsTest, VelocityReadsAsTheWorldHasItAfterEveryKindOfChange) {
+    Physics2D::SetGravity({0, -9.81f});
+    GameObject& ball = Ball("ball", {0, 0}, {10, 0});
+    ball.GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+    GameObject& other = Ball("other", {0.6f, 0}, {-10, 0});
+    other.GetComponent<Rigidbody2D>()->SetGravityScale(0.0f);
+    Box("wall", {-1, 0}, {0.2f, 4});
+    // A dynamic box is no ball: it falls by gravity alone.
+    GameObject& crate = engine.Scene().CreateObject("crate");
+    crate.transform().SetPosition({0, 5});
+    auto& crateBody = crate.AddComponent<Rigidbody2D>();
+    crate.AddComponent<BoxCollider2D>();
+    auto& rb = *ball.GetComponent<Rigidbody2D>();
+    const PhysicsWorld2D& world = Physics2DSystem::Current().World();
+
+    auto same = [&](const Rigidbody2D& body) {
+        const Vector2 seen = body.Velocity(), truth = world.GetVelocity(body.Id());
+        return std::bit_cast<std::uint64_t>(seen) == std::bit_cast<std::uint64_t>(truth);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"balls meet each other and the wall", [&] { engine.StepFrames(10); }},
+        {"an impulse", [&] { rb.AddForce({0, 2}, ForceMode2D::Impulse); }},
+        {"a force, then a step", [&] { rb.AddForce({50, 0}); engine.StepFrames(1); }},
+        {"a velocity that is not finite", [&] { rb.SetVelocity({std::nanf(""), 1}); }},
+        {"a negative zero", [&] { rb.SetVelocity({0, 0}); rb.SetVelocity({-0.0f, 0}); }},
+        {"made static", [&] { rb.SetBodyType(RigidbodyType2D::Static); }},
+        {"set while static", [&] { rb.SetVelocity({1, 1}); }},
+        {"dynamic again and set", [&] { rb.SetBodyType(RigidbodyType2D::Dynamic); rb.SetVelocity({0, -3}); }},
+        {"out of the simulation, stepped", [&] { rb.SetSimulated(false); engine.StepFrames(3); }},
+        {"object off and on: still out of the simulation", [&] {
+             ball.SetActive(false);
+             ball.SetActive(true);
+             engine.StepFrames(3);
+             EXPECT_FALSE(world.IsSimulated(rb.Id()));
+         }},
+        {"back in", [&] { rb.SetSimulated(true); engine.StepFrames(3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_TRUE(same(rb));
+        EXPECT_TRUE(same(*other.GetComponent<Rigidbody2D>()));
+        EXPECT_TRUE(same(crateBody));
+    }
+    EXPECT_EQ(world.IsSimulated(rb.Id()), true);
+    EXPECT_LT(crateBody.Velocity().y, 0.0f);
+}
+
+// A body out of the simulation is moved by code without the world following each move; whatever
+// brings it back (its flag, its object) or asks where it is finds it where its transform is, and
+// shapes placed on it meanwhile sit where they should.
+TEST_F(PhysicsComponentsTest, BodyOutOfTheSimulationIsFoundWhereItsTransformIs) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& ball)> leave, come_back;
+    };
+    const std::vector<Case> cases = {
+        {"by its flag", [](GameObject& b) { b.GetComponent<Rigidbody2D>()->SetSimulated(false); },
+         [](GameObject& b) { b.GetComponent<Rigidbody2D>()->SetSimulated(true); }},
+        {"by its object", [](GameObject& b) { b.SetActive(false); }, [](GameObject& b) { b.SetActive(true); }},
+    };
+    const PhysicsWorld2D& world = Physics2DSystem::Current().World();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& ball = Ball("ball", {0, 0}, {0, 0});
+        auto& rb = *ball.GetComponent<Rigidbody2D>();
+        GameObject& child = engine.Scene().CreateObject("child", &ball.transform());
+        child.transform().SetLocalPosition({0, 2});
+        auto& circle = child.AddComponent<CircleCollider2D>();
+        circle.SetRadius(0.2f);
+        engine.Runtime().Step(0.02f);
+        c.leave(ball);
+        for (float x : {1.0f, 3.0f, 5.0f}) {
+            ball.transform().SetPosition({x, 0});
+            engine.Runtime().Step(0.02f);
+        }
+        // A shape resized and one added while the body is out.
+        circle.SetRadius(0.3f);
+        GameObject& side = engine.Scene().CreateObject("side", &ball.transform());
+        side.transform().SetLocalPosition({1, 0});
+        side.AddComponent<BoxCollider2D>();
+        ball.transform().SetPosition({6, 0});
+        engine.Runtime().Step(0.02f);
+        EXPECT_NEAR(rb.Position().x, 6.0f, 1e-5f);
+        c.come_back(ball);
+        rb.SetVelocity({1, 0});
+        engine.Runtime().Step(0.02f);
+        EXPECT_TRUE(world.IsSimulated(rb.Id()));
+        EXPECT_NEAR(ball.transform().Position().x, 6.02f, 1e-4f);
+        const Bounds2D onTop = world.GetBounds(circle.Id());
+        EXPECT_NEAR(onTop.Center().x, 6.02f, 1e-4f);
+        EXPECT_NEAR(onTop.Center().y, 2.0f, 1e-4f);
+        EXPECT_NEAR(onTop.Size().x, 0.6f, 1e-4f);
+        const Bounds2D beside = world.GetBounds(side.GetComponent<BoxCollider2D>()->Id());
+        EXPECT_NEAR(beside.Center().x, 7.02f, 1e-4f);
+        EXPECT_NEAR(beside.Center().y, 0.0f, 1e-4f);
+        Destroy(&ball);
     }
 }
 
