@@ -48,6 +48,12 @@ public:
         const char* at = reinterpret_cast<const char*>(this);
         for (int line = 0; line < 4; ++line) __builtin_prefetch(at + 64 * line);
     }
+    // The same for the object named by SetFrameCompanion (its first three cache lines), if any.
+    void PrefetchCompanion() const {
+        if (!frameCompanion_) return;
+        const char* at = static_cast<const char*>(frameCompanion_);
+        for (int line = 0; line < 3; ++line) __builtin_prefetch(at + 64 * line);
+    }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -103,6 +109,10 @@ protected:
     // For components without frame hooks (transforms, bodies, colliders, sprites): they stay out
     // of the frame passes and the application notices.
     void DisableFrameCalls() { frameCalls_ = false; }
+    // Names another object that this component's frame calls read (a body it drives, say), so
+    // that a pass over many components fetches it ahead along with the component; null: none.
+    // Only ever prefetched, never read: one gone meanwhile costs a wasted fetch and nothing else.
+    void SetFrameCompanion(const void* companion) { frameCompanion_ = companion; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -142,6 +152,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;          // the object's, kept to spare a lookup on every read
+    const void* frameCompanion_ = nullptr;    // fetched ahead with this component
     const void* exactType_ = nullptr;         // the TypeKey of its own type; null when not known
     std::size_t runtimeIndex_ = kUnlisted;    // position in the runtime's component list
     std::size_t behaviourIndex_ = kUnlisted;  // position in the runtime's frame list

@@ -120,13 +120,16 @@ void Runtime::FramePass(std::uint8_t hookFlag, Hook hook) {
     const std::uint8_t wanted = kFrameReady | hookFlag;
     const std::size_t n = behaviours_.size();
     // The components and their transforms lie scattered in memory: each component is fetched
-    // some entries ahead, its transform (read through it) a few entries later.
+    // some entries ahead, its transform and companion (read through it) a few entries later.
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
         if (i + kAhead < behaviours_.size() && (behaviours_[i + kAhead].flags & wanted) == wanted)
             behaviours_[i + kAhead].component->Prefetch();
-        if (i + kAhead / 2 < behaviours_.size() && (behaviours_[i + kAhead / 2].flags & wanted) == wanted)
-            behaviours_[i + kAhead / 2].component->transform().PrefetchPose();
+        if (i + kAhead / 2 < behaviours_.size() && (behaviours_[i + kAhead / 2].flags & wanted) == wanted) {
+            const Component& soon = *behaviours_[i + kAhead / 2].component;
+            soon.transform().PrefetchPose();
+            soon.PrefetchCompanion();
+        }
         if ((behaviours_[i].flags & wanted) != wanted) continue;
         Component& c = *behaviours_[i].component;
         // The hook tells whether the component still has it (one not overridden stops here).

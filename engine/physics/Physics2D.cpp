@@ -101,8 +101,17 @@ void Physics2DSystem::Moved(Rigidbody2D& body) { ListMoved(movedBodies_, body); 
 void Physics2DSystem::Moved(Collider2D& collider) { ListMoved(movedColliders_, collider); }
 
 void Physics2DSystem::SyncTransforms() {
-    // Bodies first: a collider's pose is taken relative to its body's.
+    // Bodies first: a collider's pose is taken relative to its body's. Nearly every ball in flight
+    // is here each frame (its velocity set by game code): as in the write-back, each body is
+    // fetched some entries ahead, and what it will touch a few entries later.
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < movedBodies_.size(); ++i) {
+        if (i + 2 * kAhead < movedBodies_.size()) __builtin_prefetch(movedBodies_[i + 2 * kAhead]);
+        if (i + kAhead < movedBodies_.size()) {
+            const Rigidbody2D& soon = *movedBodies_[i + kAhead];
+            if (soon.velocityPending_) world_.PrefetchBody(soon.Id());
+            if (soon.InSimulation()) soon.transform().PrefetchPose();
+        }
         movedBodies_[i]->movedSlot_ = Rigidbody2D::kUnlisted;
         movedBodies_[i]->SyncFromTransform(world_);
     }

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/GameObject.h"
@@ -51,6 +52,7 @@ void Rigidbody2D::Awake() {
     def.userData = this;
     body_ = system.World().CreateBody(def);
     velocity_ = system.World().GetVelocity(body_);
+    velocityPending_ = false;
     syncedVersion_ = transform().Version();
     system.Register(*this);
     for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>(true)) c->Reattach();
@@ -78,6 +80,7 @@ void Rigidbody2D::OnDestroy() {
         for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>(true)) c->Reattach();
     system->World().DestroyBody(dying);
     velocity_ = {};
+    velocityPending_ = false;
 }
 
 void Rigidbody2D::ApplySimulated() {
@@ -91,6 +94,7 @@ void Rigidbody2D::ApplySimulated() {
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     type_ = type;
     if (auto* w = World()) {
+        PushVelocity(*w);
         w->SetBodyType(body_, ToWorld(type));
         velocity_ = w->GetVelocity(body_);
     }
@@ -99,10 +103,26 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 Vector2 Rigidbody2D::Velocity() const { return World() ? velocity_ : Vector2{}; }
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
-    auto* w = World();
-    if (!w || SameBits(velocity, velocity_)) return;
-    w->SetVelocity(body_, velocity);
-    velocity_ = w->GetVelocity(body_);
+    auto* system = Physics2DSystem::TryCurrent();
+    // The world keeps static bodies still and has no velocity for a body not made yet.
+    if (!system || body_.IsNull() || type_ == RigidbodyType2D::Static || SameBits(velocity, velocity_)) return;
+    if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y)) {
+        Log::Warning("Rigidbody2D: ignored a non-finite velocity");
+        return;
+    }
+    velocity_ = velocity;
+    if (physicsSlot_ == kUnlisted) {
+        system->World().SetVelocity(body_, velocity);
+    } else if (!velocityPending_) {
+        velocityPending_ = true;
+        system->Moved(*this);
+    }
+}
+
+void Rigidbody2D::PushVelocity(PhysicsWorld2D& world) {
+    if (!velocityPending_) return;
+    velocityPending_ = false;
+    world.SetVelocity(body_, velocity_);
 }
 
 float Rigidbody2D::AngularVelocity() const {
@@ -140,8 +160,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (mode == ForceMode2D::Force) {
         w->AddForce(body_, force);
     } else if (type_ == RigidbodyType2D::Dynamic) {
-        w->SetVelocity(body_, velocity_ + force / mass_);
-        velocity_ = w->GetVelocity(body_);
+        SetVelocity(velocity_ + force / mass_);
     }
 }
 
@@ -164,6 +183,7 @@ float Rigidbody2D::Rotation() const {
 }
 
 void Rigidbody2D::SyncFromTransform(PhysicsWorld2D& world) {
+    PushVelocity(world);
     if (InSimulation()) SyncPose(world);
 }
 

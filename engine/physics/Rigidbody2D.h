@@ -50,6 +50,7 @@ public:
     BodyId Id() const { return body_; }
     // Moves made by code reach the world at the next step. The world does not see a body out of
     // the simulation, so its moves wait until it returns or its place is asked for.
+    // A velocity set by code reaches the world then too.
     void SyncFromTransform(PhysicsWorld2D& world);
     // Brings the body's place in the world up to its transform now, when it lags.
     void SyncPose(PhysicsWorld2D& world) const;
@@ -65,6 +66,7 @@ protected:
 private:
     void ApplySimulated();
     bool InSimulation() const { return simulated_ && active_; }
+    void PushVelocity(PhysicsWorld2D& world);
 
     BodyId body_;
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
@@ -74,10 +76,12 @@ private:
     bool active_ = false;
     // The transform's version the world's pose of the body was taken from.
     mutable std::uint64_t syncedVersion_ = ~0ull;
-    // The world's velocity of the body, kept here so that game code reading and setting it each
-    // frame need not reach into the world: every change the world makes is copied back here (in a
-    // step's write-back, or at once after a call).
+    // The body's velocity, kept here so that game code reading and setting it each frame need not
+    // reach into the world: every change the world makes is copied back here (in a step's
+    // write-back, or at once after a call), and one set by code reaches the world before the next
+    // step (pending until then).
     Vector2 velocity_;
+    bool velocityPending_ = false;
 
     friend class Physics2DSystem;
     // Where the physics system lists this component, and among the moved ones; kUnlisted while

@@ -52,6 +52,8 @@ bool Ball::IsFirstBall() const {
 }
 
 void Ball::OnEnable() {
+    // A flying ball's frame calls read and set its body's velocity.
+    SetFrameCompanion(_ballRigidBody);
     if (_ballSkin) _ballSkin->Resume();
     else _ballSkin.emplace(this, _skinRenderer, _shopItemToUse, _mainBallSpriteChanged, _shopSettings);
 }

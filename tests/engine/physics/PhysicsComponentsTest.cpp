@@ -212,7 +212,8 @@ TEST_F(PhysicsComponentsTest, ChangesMadeByCodeBetweenStepsReachTheWorld) {
 }
 
 // Game code reads a body's velocity through its component every frame: whatever changed it, the
-// world's step or a call, the component must give the world's value to the bit.
+// world's step or a call, the component gives the value the world steps with, to the bit (a
+// velocity set by code reaches the world at the next step).
 TEST_F(PhysicsComponentsTest, VelocityReadsAsTheWorldHasItAfterEveryKindOfChange) {
     Physics2D::SetGravity({0, -9.81f});
     GameObject& ball = Ball("ball", {0, 0}, {10, 0});
@@ -242,6 +243,14 @@ TEST_F(PhysicsComponentsTest, VelocityReadsAsTheWorldHasItAfterEveryKindOfChange
         {"a force, then a step", [&] { rb.AddForce({50, 0}); engine.StepFrames(1); }},
         {"a velocity that is not finite", [&] { rb.SetVelocity({std::nanf(""), 1}); }},
         {"a negative zero", [&] { rb.SetVelocity({0, 0}); rb.SetVelocity({-0.0f, 0}); }},
+        {"set twice before a step", [&] { rb.SetVelocity({1, 0}); rb.SetVelocity({0, 1}); }},
+        {"set, then made kinematic", [&] {
+             rb.SetVelocity({4, 0});
+             rb.SetBodyType(RigidbodyType2D::Kinematic);
+             engine.Runtime().Step(0.02f);
+             EXPECT_EQ(world.GetVelocity(rb.Id()), (Vector2{4, 0}));
+         }},
+        {"dynamic again", [&] { rb.SetBodyType(RigidbodyType2D::Dynamic); }},
         {"made static", [&] { rb.SetBodyType(RigidbodyType2D::Static); }},
         {"set while static", [&] { rb.SetVelocity({1, 1}); }},
         {"dynamic again and set", [&] { rb.SetBodyType(RigidbodyType2D::Dynamic); rb.SetVelocity({0, -3}); }},
@@ -257,12 +266,19 @@ TEST_F(PhysicsComponentsTest, VelocityReadsAsTheWorldHasItAfterEveryKindOfChange
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.change();
+        const Vector2 set = rb.Velocity();
+        engine.Runtime().Step(0.02f);
+        if (!world.IsSimulated(rb.Id())) {
+            EXPECT_EQ(rb.Velocity(), set);
+        }
         EXPECT_TRUE(same(rb));
         EXPECT_TRUE(same(*other.GetComponent<Rigidbody2D>()));
         EXPECT_TRUE(same(crateBody));
     }
     EXPECT_EQ(world.IsSimulated(rb.Id()), true);
     EXPECT_LT(crateBody.Velocity().y, 0.0f);
+    rb.SetVelocity({2, 0});
+    EXPECT_EQ(rb.Velocity(), (Vector2{2, 0}));
 }
 
 // A body out of the simulation is moved by code without the world following each move; whatever
