@@ -12,7 +12,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
@@ -230,6 +232,42 @@ void BM_ClearBalls(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClearBalls)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Clears the balls from its Update when asked, as a new game does from an event inside a frame
+// (the balls then go together at the frame's end).
+class ClearBallsInFrame final : public Engine::Component {
+public:
+    bool asked = false;
+
+protected:
+    void Update() override {
+        if (!asked) return;
+        asked = false;
+        BallsController::instance->ClearBalls();
+    }
+};
+
+// The frame in which a new game clears n balls in flight, as the game does it: the whole frame
+// with them (physics and all), then the clearing, then their going at the frame's end.
+void BM_FrameClearingBalls(benchmark::State& state) {
+    Engine::Log::SetConsole(false);
+    const int n = static_cast<int>(state.range(0));
+    Game& game = TheGame();
+    game.FullBoard();
+    Engine::GameObject& clearerObject = Engine::Runtime::Current().ActiveScene().CreateObject("clearer");
+    auto& clearer = clearerObject.AddComponent<ClearBallsInFrame>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.TopUp(n);
+        game.Step();
+        game.TopUp(n);
+        state.ResumeTiming();
+        clearer.asked = true;
+        game.Step();
+    }
+    Engine::Destroy(&clearerObject);
+}
+BENCHMARK(BM_FrameClearingBalls)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The player calls n balls back: the frame in which the call reaches them, and the frames until
 // every ball is home.

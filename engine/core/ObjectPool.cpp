@@ -11,6 +11,7 @@ namespace Engine {
 ObjectPool::~ObjectPool() { Release(); }
 
 void ObjectPool::Keep(GameObject& object) { Runtime::Current().Retire(object, *this); }
+void ObjectPool::Keep(std::span<GameObject* const> objects) { Runtime::Current().Retire(objects, *this); }
 
 GameObject* ObjectPool::Take(Transform* parent) {
     if (kept_.empty()) return nullptr;

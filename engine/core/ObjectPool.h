@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,8 @@ public:
     ~ObjectPool() override;
 
     void Keep(GameObject& object);
+    // Keep for each object in turn; for many, faster than one by one.
+    void Keep(std::span<GameObject* const> objects);
     // The object kept last, active under parent; nullptr when none is kept yet.
     GameObject* Take(Transform* parent);
     // Objects kept now (not those still on their way, until the end of the frame).

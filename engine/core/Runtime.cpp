@@ -254,6 +254,38 @@ void Runtime::Retire(GameObject& object, ObjectPool& pool) {
     if (!inFrame_ && hookDepth_ == 0) FlushDestroyed();
 }
 
+void Runtime::Retire(std::span<GameObject* const> objects, ObjectPool& pool) {
+    // In groups, each marked in one walk over all its subtrees (which can fetch ahead across
+    // objects) and, outside a frame, retired while what the walk touched is still in the cache.
+    constexpr std::size_t kGroup = 64;
+    const bool immediate = !inFrame_ && hookDepth_ == 0;
+    std::vector<GameObject*> order = std::exchange(subtreeBuffer_, {});
+    auto closeGroup = [&] {
+        MarkSubtrees(order);
+        order.clear();
+        if (immediate) FlushDestroyed();
+    };
+    for (GameObject* object : objects) {
+        if (!object || object->destroying_ || object->keeper_) continue;
+        // Under one listed before it in this group: in a frame it goes with that one; at once, as
+        // one by one, it leaves that one once it is kept, and is kept on its own.
+        bool underListed = false;
+        for (const Transform* t = object->transform_->Parent(); t && !underListed; t = t->Parent())
+            underListed = t->gameObject().destroying_;
+        if (underListed) {
+            if (!immediate) continue;
+            closeGroup();
+            if (object->destroying_ || object->keeper_) continue;
+        }
+        object->destroying_ = true;
+        order.push_back(object);
+        pendingDestroy_.push_back({object, &pool});
+        if (order.size() == kGroup) closeGroup();
+    }
+    if (!order.empty()) closeGroup();
+    GiveBack(std::move(order));
+}
+
 void Runtime::Destroy(Component* component) {
     if (!component || component->destroying_) return;
     if (dynamic_cast<Transform*>(component) == &component->gameObject().transform()) {
@@ -267,8 +299,12 @@ void Runtime::Destroy(Component* component) {
 }
 
 void Runtime::FlushDestroyed() {
-    // OnDestroy may destroy more; those go in the same flush.
+    // OnDestroy may destroy more; those go in the same flush. Objects to retire, many at once
+    // when a pool takes a whole volley, are walked in groups ahead of their hooks, so that the
+    // hooks find them in the cache.
+    constexpr std::size_t kGroup = 64;
     for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
+        if (i % kGroup == 0 && pendingDestroy_.size() - i > 1) PrefetchRetiring(i, kGroup);
         Object* o = pendingDestroy_[i].object.Get();
         if (!o) continue;
         if (auto* go = dynamic_cast<GameObject*>(o)) {
@@ -322,11 +358,53 @@ void Runtime::GiveBack(std::vector<GameObject*>&& buffer) {
 }
 
 void Runtime::MarkDestroying(GameObject& object) {
-    std::vector<GameObject*> order = Subtree(object);
-    for (GameObject* o : order) {
-        o->destroying_ = true;
-        for (const auto& c : o->components_) RefreshFrameEntry(*c);
+    std::vector<GameObject*> order = std::exchange(subtreeBuffer_, {});
+    order.push_back(&object);
+    MarkSubtrees(order);
+    GiveBack(std::move(order));
+}
+
+void Runtime::MarkSubtrees(std::vector<GameObject*>& order) {
+    WalkSubtrees(order, [this](GameObject& o) {
+        o.destroying_ = true;
+        for (const auto& c : o.components_) RefreshFrameEntry(*c);
+    });
+}
+
+template <class Visit>
+void Runtime::WalkSubtrees(std::vector<GameObject*>& order, Visit visit) {
+    // Breadth first over every listed subtree at once. The objects lie scattered in memory and
+    // each step reads through the last: an object is fetched some entries ahead, its transform
+    // and component list a few entries later, its children's list and components nearer still.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size()) {
+            const char* at = reinterpret_cast<const char*>(order[i + kAhead]);
+            for (std::size_t line = 0; line < sizeof(GameObject); line += 64) __builtin_prefetch(at + line);
+        }
+        if (i + kAhead / 2 < order.size()) {
+            const GameObject& soon = *order[i + kAhead / 2];
+            soon.transform_->PrefetchChildList();
+            if (!soon.components_.empty()) __builtin_prefetch(soon.components_.data());
+        }
+        if (i + kAhead / 4 < order.size()) {
+            const GameObject& next = *order[i + kAhead / 4];
+            next.transform_->PrefetchChildren();
+            for (const auto& c : next.components_) __builtin_prefetch(c.get());
+        }
+        GameObject* o = order[i];
+        for (Transform* child : o->transform().Children()) order.push_back(&child->gameObject());
+        visit(*o);
     }
+}
+
+void Runtime::PrefetchRetiring(std::size_t from, std::size_t count) {
+    std::vector<GameObject*> order = std::exchange(subtreeBuffer_, {});
+    for (std::size_t i = from; i < std::min(pendingDestroy_.size(), from + count); ++i) {
+        if (pendingDestroy_[i].pool.Is(nullptr)) continue;
+        if (auto* go = dynamic_cast<GameObject*>(pendingDestroy_[i].object.Get())) order.push_back(go);
+    }
+    WalkSubtrees(order, [](GameObject&) {});
     GiveBack(std::move(order));
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -112,6 +113,8 @@ public:
     // flush instead of deleting it (it is deleted when the pool is gone by then); Revive brings a
     // kept object back under parent as a new one.
     void Retire(GameObject& object, ObjectPool& pool);
+    // The same for each object in turn; for many, faster than one by one.
+    void Retire(std::span<GameObject* const> objects, ObjectPool& pool);
     void Revive(GameObject& object, Transform* parent);
 
     // Components in creation order (nulls where one was removed).
@@ -181,6 +184,15 @@ private:
     std::vector<GameObject*> Subtree(GameObject& object);
     void GiveBack(std::vector<GameObject*>&& buffer);
     void MarkDestroying(GameObject& object);
+    // Marks the subtrees of the objects listed in order (extended with everything under them).
+    void MarkSubtrees(std::vector<GameObject*>& order);
+    // Visits every object of the subtrees of those listed in order, parents before children,
+    // fetching the objects ahead of the visit (order is extended with what lies under them).
+    template <class Visit>
+    void WalkSubtrees(std::vector<GameObject*>& order, Visit visit);
+    // Brings the subtrees of the objects to retire among the count entries of pendingDestroy_
+    // from the given one into the cache.
+    void PrefetchRetiring(std::size_t from, std::size_t count);
     // The hooks of a destruction over a subtree as Subtree lists it.
     void RunDestroyHooks(const std::vector<GameObject*>& order);
     // Closes up the component lists and the scenes' object lists once half of one is empty:

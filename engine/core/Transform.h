@@ -85,6 +85,12 @@ public:
         __builtin_prefetch(&version_);
         __builtin_prefetch(&localVersion_);
     }
+    // The same for the list of children, in two steps: where the list is kept, then (once that
+    // has arrived) the list itself.
+    void PrefetchChildList() const { __builtin_prefetch(&children_); }
+    void PrefetchChildren() const {
+        if (!children_.empty()) __builtin_prefetch(children_.data());
+    }
     // Counts changes of this transform's own local values and parent only (not moves of a parent).
     std::uint64_t LocalVersion() const { return localVersion_; }
 

@@ -83,8 +83,14 @@ void BallsController::CheckIfAllBallsReturned() {
 }
 
 void BallsController::ClearBalls() {
-    // Newest first, as the list empties from its end.
+    // Newest first, as the list empties from its end; put away together, which for a pool is
+    // much faster than one by one.
+    std::vector<Engine::GameObject*> going;
+    going.reserve(_activeBalls.size());
+    constexpr std::size_t kAhead = 8;
     while (!_activeBalls.empty()) {
+        if (_activeBalls.size() > kAhead)
+            if (const Ball* soon = _activeBalls[_activeBalls.size() - 1 - kAhead].Get()) soon->Prefetch();
         Engine::Handle<Ball> last = _activeBalls.back();
         _activeBalls.pop_back();
         if (last.Is(nullptr)) {
@@ -93,10 +99,15 @@ void BallsController::ClearBalls() {
         }
         if (Ball* ball = last.Get()) {
             ball->flightSlot_ = Ball::kNotInFlight;
-            PutAway(*ball);
+            going.push_back(&ball->gameObject());
         }
     }
     _takenOut = 0;
+    if (Engine::ObjectPool* pool = pool_.Get()) {
+        pool->Keep(going);
+    } else {
+        for (Engine::GameObject* object : going) Engine::Destroy(object);
+    }
 }
 
 void BallsController::OnShootingSequenceCompleted() {

@@ -181,4 +181,87 @@ TEST_F(ObjectPoolTest, AKeptObjectDestroyedDirectlyLeavesThePool) {
     EXPECT_EQ(engine.Scene().ObjectCount(), 2u) << "b and its child, taken out before the pool went";
 }
 
+
+// Keeping a list at once must end exactly as keeping its objects one by one: the same hooks in
+// the same order, the same objects kept, each where it should be; outside a frame and inside
+// one, for lists with repeats, gaps, children and their parents in either order, objects
+// already kept, and more objects than go in one group.
+TEST(ObjectPoolMany, KeepingAListEndsAsKeepingItsObjectsOneByOne) {
+    // Indices into the objects made: 0..n-1 are "o<i>", each with a child "o<i>-child" at n + i.
+    struct Case {
+        const char* what;
+        int objects;
+        std::vector<int> list;  // -1: a null entry
+        int keptBefore = -1;    // kept on its own first
+    };
+    std::vector<int> many;
+    for (int i = 0; i < 150; ++i) many.push_back(149 - i);
+    const std::vector<Case> cases = {
+        {"plain", 3, {0, 1, 2}},
+        {"repeated", 3, {0, 0, 2, 0}},
+        {"a child after its parent", 2, {0, 2, 1}},
+        {"a child before its parent", 2, {2, 0, 1}},
+        {"null entries", 2, {-1, 0, -1, 1}},
+        {"one kept already", 3, {1, 0, 2}, 1},
+        {"more than a group", 150, many},
+    };
+    struct Outcome {
+        std::vector<std::string> journal;
+        std::vector<std::string> places;  // name: kept or not, and its parent
+    };
+    auto run = [](const Case& c, bool together, bool inFrame) {
+        journal.clear();
+        Testing::EngineHarness engine;
+        ObjectPool& pool = engine.Scene().CreateObject("pool").AddComponent<ObjectPool>();
+        std::vector<GameObject*> made(2 * c.objects);
+        for (int i = 0; i < c.objects; ++i) {
+            const std::string tag = "o" + std::to_string(i);
+            made[i] = &engine.Scene().CreateObject(tag);
+            made[i]->AddComponent<Recorder>(tag);
+            made[c.objects + i] = &engine.Scene().CreateObject(tag + "-child", &made[i]->transform());
+            made[c.objects + i]->AddComponent<Recorder>(tag + "-child");
+        }
+        GameObject& driver = engine.Scene().CreateObject("driver");
+        auto& recorder = driver.AddComponent<Recorder>("driver");
+        if (c.keptBefore >= 0) pool.Keep(*made[c.keptBefore]);
+        engine.Step();
+        journal.clear();
+        auto keep = [&] {
+            std::vector<GameObject*> list;
+            for (int k : c.list) list.push_back(k < 0 ? nullptr : made[k]);
+            if (together) {
+                pool.Keep(list);
+            } else {
+                for (GameObject* o : list)
+                    if (o) pool.Keep(*o);
+            }
+        };
+        if (inFrame) {
+            recorder.onUpdate = keep;
+            engine.Step();
+            recorder.onUpdate = nullptr;
+        } else {
+            keep();
+        }
+        std::erase_if(journal, [](const std::string& line) { return line.starts_with("driver"); });
+        Outcome out{journal, {}};
+        for (GameObject* o : made) {
+            const Engine::Transform* parent = o->transform().Parent();
+            out.places.push_back(o->Name() + (o->IsKept() ? " kept" : "") + " under " +
+                                 (parent ? parent->gameObject().Name() : "-"));
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        for (bool inFrame : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (inFrame ? ", in a frame" : ", outside a frame"));
+            const Outcome oneByOne = run(c, false, inFrame);
+            const Outcome together = run(c, true, inFrame);
+            EXPECT_FALSE(oneByOne.journal.empty());
+            EXPECT_EQ(together.journal, oneByOne.journal);
+            EXPECT_EQ(together.places, oneByOne.places);
+        }
+    }
+}
+
 }  // namespace
