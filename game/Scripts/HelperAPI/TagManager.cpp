@@ -5,10 +5,10 @@
 
 namespace Ricolith {
 
-std::string TagManager::GetTag(const Engine::GameObject* object) {
-    if (!object) return {};
-    const Tag* tag = object->GetComponent<Tag>();
-    return tag ? tag->value : std::string{};
+const std::string& TagManager::GetTag(const Engine::GameObject* object) {
+    static const std::string none;
+    const Tag* tag = object ? object->GetComponent<Tag>() : nullptr;
+    return tag ? tag->value : none;
 }
 
 }  // namespace Ricolith

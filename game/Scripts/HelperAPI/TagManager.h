@@ -11,7 +11,7 @@ namespace Ricolith {
 class TagManager {
 public:
     // The value of the object's Tag component; the empty text without one (or without an object).
-    static std::string GetTag(const Engine::GameObject* object);
+    static const std::string& GetTag(const Engine::GameObject* object);
 };
 
 }  // namespace Ricolith
