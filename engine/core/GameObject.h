@@ -75,6 +75,11 @@ public:
     T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Asks for this object's fields to be brought into the cache, for a loop over many.
+    void Prefetch() const {
+        const char* at = reinterpret_cast<const char*>(this);
+        for (std::size_t line = 0; line < sizeof(GameObject); line += 64) __builtin_prefetch(at + line);
+    }
 
     // Engine use.
     void OnParentChanged();

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -29,6 +30,22 @@ void NotifyObjects(Collider2D& receiver, Handles&& handles, F&& notify) {
 
 Collider2D* ColliderOf(const PhysicsWorld2D& world, ColliderId id) {
     return world.IsValid(id) ? static_cast<Collider2D*>(world.GetUserData(id)) : nullptr;
+}
+
+// The colliders a notice names, their components and their objects lie scattered in memory, and
+// each is reached through the last: the colliders of a notice some notices ahead are fetched,
+// their components a few notices later, their objects nearer still.
+template <class Event, class Colliders>
+void PrefetchNotices(const PhysicsWorld2D& world, const std::vector<Event>& events, std::size_t i, Colliders of) {
+    constexpr std::size_t kAhead = 8;
+    if (i + kAhead < events.size())
+        for (ColliderId id : of(events[i + kAhead])) world.PrefetchCollider(id);
+    if (i + kAhead / 2 < events.size())
+        for (ColliderId id : of(events[i + kAhead / 2]))
+            if (const Collider2D* c = ColliderOf(world, id)) c->Prefetch();
+    if (i + kAhead / 4 < events.size())
+        for (ColliderId id : of(events[i + kAhead / 4]))
+            if (const Collider2D* c = ColliderOf(world, id)) c->gameObject().Prefetch();
 }
 
 }  // namespace
@@ -151,7 +168,11 @@ void Physics2DSystem::Deliver() {
     const auto handlesTrigger = [](bool enter) {
         return [enter](const Component& c) { return enter ? c.HandlesTriggerEnter2D() : c.HandlesTriggerExit2D(); };
     };
-    for (const ContactEvent2D& e : events_.contacts) {
+    const auto contactColliders = [](const ContactEvent2D& e) { return std::array{e.collider, e.otherCollider}; };
+    const auto triggerColliders = [](const TriggerEvent2D& e) { return std::array{e.trigger, e.other}; };
+    for (std::size_t i = 0; i < events_.contacts.size(); ++i) {
+        PrefetchNotices(world_, events_.contacts, i, contactColliders);
+        const ContactEvent2D& e = events_.contacts[i];
         Collider2D* ball = ColliderOf(world_, e.collider);
         Collider2D* other = ColliderOf(world_, e.otherCollider);
         if (!ball || !other) continue;
@@ -178,7 +199,9 @@ void Physics2DSystem::Deliver() {
         toOther.relativeVelocity = e.velocity - e.otherVelocity;
         NotifyObjects(*other, handlesEnter, [&](Component& c) { c.RunCollisionEnter2D(toOther); });
     }
-    for (const TriggerEvent2D& e : events_.triggers) {
+    for (std::size_t i = 0; i < events_.triggers.size(); ++i) {
+        PrefetchNotices(world_, events_.triggers, i, triggerColliders);
+        const TriggerEvent2D& e = events_.triggers[i];
         const bool enter = e.phase == TriggerPhase2D::Enter;
         Collider2D* trigger = ColliderOf(world_, e.trigger);
         Collider2D* other = ColliderOf(world_, e.other);

@@ -83,6 +83,12 @@ public:
     void PrefetchBody(BodyId body) const {
         if (body.index < bodies_.size()) __builtin_prefetch(&bodies_[body.index]);
     }
+    // The same for a collider, as far as looking it up and reading its user data go.
+    void PrefetchCollider(ColliderId collider) const {
+        if (collider.index >= colliders_.size()) return;
+        __builtin_prefetch(&colliders_[collider.index].generation);
+        __builtin_prefetch(&colliders_[collider.index].userData);
+    }
     Vector2 GetVelocity(BodyId body) const;
     // Ignored for static bodies.
     void SetVelocity(BodyId body, Vector2 velocity);

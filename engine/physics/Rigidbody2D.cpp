@@ -195,6 +195,9 @@ void Rigidbody2D::SyncPose(PhysicsWorld2D& world) const {
 }
 
 void Rigidbody2D::OnWatchedTransformChanged() {
+    // A body out of the simulation takes its place when it returns or is asked (see SyncPose):
+    // its moves alone leave nothing to do at the next step.
+    if (!InSimulation() && !velocityPending_) return;
     if (auto* system = Physics2DSystem::TryCurrent()) system->Moved(*this);
 }
 
