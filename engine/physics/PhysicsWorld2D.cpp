@@ -711,28 +711,32 @@ void PhysicsWorld2D::RefreshTopology() const {
     ballLayers_ = 0;
     for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
         const Body& b = bodies_[i];
-        b.ballCollider = kNone;
-        b.indexedCount = 0;
-        if (!b.alive || !b.simulated) continue;
-        if (b.type == BodyType2D::Dynamic) {
-            std::uint32_t solid = kNone;
-            int solids = 0;
+        std::uint32_t ball = kNone;
+        std::uint32_t indexed = 0;
+        if (b.alive && b.simulated) {
+            if (b.type == BodyType2D::Dynamic) {
+                std::uint32_t solid = kNone;
+                int solids = 0;
+                for (std::uint32_t k = b.firstCollider; k != kNone; k = colliders_[k].next) {
+                    const Collider& c = colliders_[k];
+                    if (!c.enabled || c.isTrigger) continue;
+                    ++solids;
+                    solid = k;
+                }
+                if (solids == 1 && colliders_[solid].shape == ColliderShape2D::Circle) {
+                    ball = solid;
+                    balls_.push_back(i);
+                    ballLayers_ |= 1u << colliders_[solid].layer;
+                }
+            }
             for (std::uint32_t k = b.firstCollider; k != kNone; k = colliders_[k].next) {
-                const Collider& c = colliders_[k];
-                if (!c.enabled || c.isTrigger) continue;
-                ++solids;
-                solid = k;
-            }
-            if (solids == 1 && colliders_[solid].shape == ColliderShape2D::Circle) {
-                b.ballCollider = solid;
-                balls_.push_back(i);
-                ballLayers_ |= 1u << colliders_[solid].layer;
+                if (!colliders_[k].enabled || k == ball) continue;
+                ++indexed;
             }
         }
-        for (std::uint32_t k = b.firstCollider; k != kNone; k = colliders_[k].next) {
-            if (!colliders_[k].enabled || k == b.ballCollider) continue;
-            ++b.indexedCount;
-        }
+        // Written only when changed: most bodies keep theirs, and their memory stays clean.
+        if (b.ballCollider != ball) b.ballCollider = ball;
+        if (b.indexedCount != indexed) b.indexedCount = indexed;
     }
     for (std::uint32_t k = 0; k < colliders_.size(); ++k) {
         const Collider& c = colliders_[k];
