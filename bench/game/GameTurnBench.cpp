@@ -95,6 +95,13 @@ public:
         Step();
     }
 
+    // n balls in flight after a frame with them: what clearing them starts from.
+    void FlyAndTopUp(int n) {
+        TopUp(n);
+        Step();
+        TopUp(n);
+    }
+
     // Tops the balls in flight up to n, spread over the aim range.
     void TopUp(int n) {
         BallsController& balls = *BallsController::instance;
@@ -223,9 +230,7 @@ void BM_ClearBalls(benchmark::State& state) {
     game.FullBoard();
     for (auto _ : state) {
         state.PauseTiming();
-        game.TopUp(n);
-        game.Step();
-        game.TopUp(n);
+        game.FlyAndTopUp(n);
         state.ResumeTiming();
         BallsController::instance->ClearBalls();
         game.Step();
@@ -258,9 +263,7 @@ void BM_FrameClearingBalls(benchmark::State& state) {
     auto& clearer = clearerObject.AddComponent<ClearBallsInFrame>();
     for (auto _ : state) {
         state.PauseTiming();
-        game.TopUp(n);
-        game.Step();
-        game.TopUp(n);
+        game.FlyAndTopUp(n);
         state.ResumeTiming();
         clearer.asked = true;
         game.Step();

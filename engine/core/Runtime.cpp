@@ -378,10 +378,7 @@ void Runtime::WalkSubtrees(std::vector<GameObject*>& order, Visit visit) {
     // and component list a few entries later, its children's list and components nearer still.
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        if (i + kAhead < order.size()) {
-            const char* at = reinterpret_cast<const char*>(order[i + kAhead]);
-            for (std::size_t line = 0; line < sizeof(GameObject); line += 64) __builtin_prefetch(at + line);
-        }
+        if (i + kAhead < order.size()) order[i + kAhead]->Prefetch();
         if (i + kAhead / 2 < order.size()) {
             const GameObject& soon = *order[i + kAhead / 2];
             soon.transform_->PrefetchChildList();

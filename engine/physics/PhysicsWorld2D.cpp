@@ -194,15 +194,30 @@ Vector2 PhysicsWorld2D::GetPosition(BodyId id) const {
     return b ? b->position : Vector2{};
 }
 
-void PhysicsWorld2D::SetPosition(BodyId id, Vector2 position) {
-    Body* b = FindBody(id);
-    if (!b) return;
+bool PhysicsWorld2D::PlacePosition(Body& b, Vector2 position) {
     if (!Finite(position)) {
         Log::Warning("PhysicsWorld2D: ignored a non-finite position");
-        return;
+        return false;
     }
-    b->position = position;
-    PosePlaced(*b);
+    b.position = position;
+    return true;
+}
+
+bool PhysicsWorld2D::PlaceRotation(Body& b, float degrees) {
+    if (!Finite(degrees)) {
+        Log::Warning("PhysicsWorld2D: ignored a non-finite rotation");
+        return false;
+    }
+    if (degrees != b.rotation) {
+        b.rotation = degrees;
+        CosSinDegrees(degrees, b.cosine, b.sine);
+    }
+    return true;
+}
+
+void PhysicsWorld2D::SetPosition(BodyId id, Vector2 position) {
+    Body* b = FindBody(id);
+    if (b && PlacePosition(*b, position)) PosePlaced(*b);
 }
 
 float PhysicsWorld2D::GetRotation(BodyId id) const {
@@ -212,31 +227,14 @@ float PhysicsWorld2D::GetRotation(BodyId id) const {
 
 void PhysicsWorld2D::SetRotation(BodyId id, float degrees) {
     Body* b = FindBody(id);
-    if (!b) return;
-    if (!Finite(degrees)) {
-        Log::Warning("PhysicsWorld2D: ignored a non-finite rotation");
-        return;
-    }
-    b->rotation = degrees;
-    CosSinDegrees(degrees, b->cosine, b->sine);
-    PosePlaced(*b);
+    if (b && PlaceRotation(*b, degrees)) PosePlaced(*b);
 }
 
 void PhysicsWorld2D::SetPose(BodyId id, Vector2 position, float degrees) {
     Body* b = FindBody(id);
     if (!b) return;
-    if (Finite(position)) {
-        b->position = position;
-    } else {
-        Log::Warning("PhysicsWorld2D: ignored a non-finite position");
-    }
-    if (!Finite(degrees)) {
-        Log::Warning("PhysicsWorld2D: ignored a non-finite rotation");
-    } else if (degrees != b->rotation) {
-        b->rotation = degrees;
-        CosSinDegrees(degrees, b->cosine, b->sine);
-    }
-    PosePlaced(*b);
+    const bool moved = PlacePosition(*b, position);
+    if (PlaceRotation(*b, degrees) || moved) PosePlaced(*b);
 }
 
 bool PhysicsWorld2D::GetSimulatedMotion(BodyId id, Vector2& position, float& degrees, Vector2& velocity) const {

@@ -229,6 +229,10 @@ private:
 
     ColliderId AddCollider(BodyId body, const ColliderDef2D& def, ColliderShape2D shape);
     void RemoveCollider(std::uint32_t index);
+    // Set one part of a body's pose, or log and refuse a value that is not finite; true when set.
+    // The rotation's sine and cosine are worked out only when it changes.
+    bool PlacePosition(Body& body, Vector2 position);
+    bool PlaceRotation(Body& body, float degrees);
     void PosePlaced(Body& body);
     void ColliderChanged(Collider& collider);
     Geometry2D::WorldShape PlaceShape(const Collider& collider, const Body& body, std::vector<Vector2>* worldPoints) const;
