@@ -19,8 +19,8 @@ namespace {
 
 using Format = Platform::AdMediation::ScriptedMediationSdk::Format;
 
-// Frames the bot waits for the offer to show, and for an answer after its press (the ads
-// loading screen may come first).
+// Frames the bot waits for the offer to show and take presses (its panel fades in first, with
+// its buttons off), and for an answer after its press (the ads loading screen may come first).
 constexpr int kOfferFrames = 120;
 constexpr int kAnswerFrames = 60 * 6;
 // Frames it keeps watching after the first answer for a second one.
@@ -31,6 +31,10 @@ Ricolith::OneMoreChanceGUI* OfferOnScreen() {
     auto* chance = Engine::FindObjectOfType<Ricolith::OneMoreChanceGUI>();
     if (!ui || !chance || !ui->IsEntityActive<Ricolith::OneMoreChanceGUI>()) return nullptr;
     return chance;
+}
+
+bool Pressable(const Ricolith::OneMoreChanceGUI* chance) {
+    return chance && chance->_useChanceButton && chance->_useChanceButton->IsInteractable() && chance->_counter;
 }
 
 }  // namespace
@@ -71,13 +75,12 @@ void ChanceTaker::AnswerShow() {
 bool ChanceTaker::TryTakeOffer() {
     AnswerLoads();
     Ricolith::OneMoreChanceGUI* chance = nullptr;
-    for (int i = 0; i < kOfferFrames && !(chance = OfferOnScreen()); ++i) {
+    for (int i = 0; i < kOfferFrames && !Pressable(chance = OfferOnScreen()); ++i) {
         if (!Tools::TurnDriver::IsGameOver()) return false;
         step_();
         AnswerLoads();
     }
-    if (!chance || !chance->_useChanceButton || !chance->_useChanceButton->IsInteractable() || !chance->_counter)
-        return false;
+    if (!Pressable(chance)) return false;
     ++tally_.offered;
     if (std::uniform_int_distribution<int>(0, 99)(random_) >= sharePercent_) return false;
 
